@@ -37,9 +37,20 @@ struct CoilDetails {
     Figure SelfCapacitance;
     Figure SelfResonance;
     Figure DcResistance;
+    // The frequency at which the wire is half a wavelength long: no resonance of the
+    // winding lies above it.
+    Figure SelfResonanceBound;
     double Frequency = 0;
+    // The AC resistance the impedance uses, and the range the published methods give
+    // where they disagree (Low == High where they agree).
     Figure AcResistance;
+    Figure AcResistanceLow;
+    Figure AcResistanceHigh;
+    // Im Z of the impedance below, signed: negative (capacitive) above the resonance.
     Figure Reactance;
+    // Im Z / ω below the resonance.
+    Figure EffectiveInductance;
+    // Im Z / Re Z below the resonance; not given at or above it.
     Figure Q;
     // What the impedance needs besides the figures above.
     double WireDiameter = 0;
