@@ -62,9 +62,60 @@ Figure SelfCapacitance(const OneLayerWinding& w) {
     return Within(farads);
 }
 
-Figure SelfCapacitance(const MultilayerWinding&) {
-    return NotEstimated("no published layer-to-layer model for multilayer windings is "
-                        "implemented");
+namespace {
+
+// IEC 60317-0-1, Table 1: nominal copper diameter and the grade-1 minimum increase in
+// diameter, millimetres.
+struct EnamelRow {
+    double Wire;
+    double Increase;
+};
+constexpr EnamelRow EnamelTable[] = {{0.1, 0.008}, {0.5, 0.024}, {1.0, 0.034}};
+
+// Relative permittivity of the enamel (polyurethane).
+constexpr double EnamelPermittivity = 3.5;
+
+} // namespace
+
+double EnamelThickness(double wireDiameter) {
+    const double mm = wireDiameter * 1000;
+    // Interpolated, and extrapolated beyond the table, along straight lines in log-log.
+    const EnamelRow* lo = &EnamelTable[mm < EnamelTable[1].Wire ? 0 : 1];
+    const EnamelRow* hi = lo + 1;
+    const double slope = std::log(hi->Increase / lo->Increase) / std::log(hi->Wire / lo->Wire);
+    return lo->Increase * std::pow(mm / lo->Wire, slope) / 2 / 1000;
+}
+
+double TurnToTurnCapacitance(double wireDiameter, double enamelThickness, double permittivity) {
+    const double logRatio = std::log((wireDiameter + 2 * enamelThickness) / wireDiameter);
+    const double theta = std::acos(1 - logRatio / permittivity);
+    return Epsilon0 * (permittivity * theta / logRatio + 1 / std::tan(theta / 2) -
+                       1 / std::tan(Pi / 12));
+}
+
+Figure SelfCapacitance(const MultilayerWinding& w) {
+    if (const std::string why = Refusal(w); !why.empty()) {
+        return NotEstimated(why);
+    }
+    const double d = w.WireDiameter;
+    if (w.Turns <= w.TurnsPerLayer) {
+        return SelfCapacitance(OneLayerWinding{w.Turns, w.CoreDiameter, d, d});
+    }
+    const double cell = TurnToTurnCapacitance(d, EnamelThickness(d), EnamelPermittivity);
+    const double fullLayers = std::floor(w.Turns / w.TurnsPerLayer);
+    const double rest = w.Turns - fullLayers * w.TurnsPerLayer;
+    const auto radius = [&](double layer) {
+        return (w.CoreDiameter + d) / 2 + layer * LayerPitchInWires * d;
+    };
+    // Pairs of full layers: the turn length grows linearly with the layer, so the sum of
+    // the mean turn lengths is the pair count times the middle pair's.
+    const double pairs = fullLayers - 1;
+    double sum = pairs * 2 * Pi * (radius(0) + radius(fullLayers - 1)) / 2 *
+                 std::pow(w.TurnsPerLayer, 3);
+    if (rest > 0) {
+        sum += 2 * Pi * (radius(fullLayers - 1) + radius(fullLayers)) / 2 * std::pow(rest, 3);
+    }
+    return Within(8.0 / 3 * cell * sum / (w.Turns * w.Turns));
 }
 
 } // namespace wendova::physics

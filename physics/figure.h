@@ -13,7 +13,8 @@ enum class Validity { Within, Outside, NotEstimated };
 struct Figure {
     double Value = std::numeric_limits<double>::quiet_NaN();
     Validity State = Validity::NotEstimated;
-    // Why a figure is outside its range or not estimated; empty when within.
+    // Why a figure is outside its range or not estimated; within its range, an optional
+    // remark (for instance how it compares with the answer's own figure).
     std::string Note;
 
     bool Estimated() const { return State != Validity::NotEstimated; }
@@ -29,21 +30,39 @@ inline Figure NotEstimated(std::string why) {
     return {std::numeric_limits<double>::quiet_NaN(), Validity::NotEstimated, std::move(why)};
 }
 
-// A figure worked from others keeps the worse of their states and the first note.
+// Two notes as one, "; " between them; a note already there is not repeated.
+inline std::string JoinNotes(const std::string& a, const std::string& b) {
+    if (b.empty() || a == b) {
+        return a;
+    }
+    if (a.empty()) {
+        return b;
+    }
+    return a + "; " + b;
+}
+
+// The figure flagged outside its range for one more reason, its earlier notes kept. A
+// figure not estimated stays so.
+inline Figure Caveat(Figure f, const std::string& why) {
+    if (f.Estimated()) {
+        f.State = Validity::Outside;
+        f.Note = JoinNotes(f.Note, why);
+    }
+    return f;
+}
+
+// A figure worked from others keeps the worse of their states and every reason for it:
+// not estimated with the notes of those not estimated, else outside with the notes of
+// those outside. (A figure within its range may carry a remark; remarks are not passed
+// on.)
 inline Figure Derived(double value, const Figure& a, const Figure& b = Within(0)) {
-    if (!a.Estimated()) {
-        return NotEstimated(a.Note);
+    if (!a.Estimated() || !b.Estimated()) {
+        return NotEstimated(JoinNotes(a.Estimated() ? std::string() : a.Note,
+                                      b.Estimated() ? std::string() : b.Note));
     }
-    if (!b.Estimated()) {
-        return NotEstimated(b.Note);
-    }
-    if (a.State == Validity::Outside) {
-        return Outside(value, a.Note);
-    }
-    if (b.State == Validity::Outside) {
-        return Outside(value, b.Note);
-    }
-    return Within(value);
+    const std::string why = JoinNotes(a.State == Validity::Outside ? a.Note : std::string(),
+                                      b.State == Validity::Outside ? b.Note : std::string());
+    return why.empty() ? Within(value) : Outside(value, why);
 }
 
 } // namespace wendova::physics

@@ -35,7 +35,48 @@ void BesselSeries(Complex z, Complex& j0, Complex& j1) {
     }
 }
 
+// J1(z)/J0(z) by backward recurrence of the ratios, r_ν = 1 / (2ν/z − r_(ν+1)), started
+// well above |z| where J falls fast; J is the minimal solution, so the recurrence is
+// stable. Above RatioLimit the large-argument form −i + 1/(2z) (Im z < 0) holds to
+// 1/|z|², below a part in a million.
+constexpr double RatioLimit = 1000;
+
+Complex BesselRatio(Complex z) {
+    const double size = static_cast<double>(std::abs(z));
+    if (size > RatioLimit) {
+        return Complex(0, -1) + 1.0L / (2.0L * z);
+    }
+    Complex r = 0;
+    for (int nu = static_cast<int>(size) + 60; nu >= 1; --nu) {
+        r = 1.0L / (2.0L * static_cast<long double>(nu) / z - r);
+    }
+    return r;
+}
+
 } // namespace
+
+double ProximityTerm(double radiusOverSkinDepth) {
+    const double q = radiusOverSkinDepth;
+    if (q <= 0) {
+        return 0;
+    }
+    const long double gamma = std::sqrt(2.0L) * q;
+    if (q < 0.05) {
+        // The first term of the series, γ⁴/16: the next is smaller by γ⁴.
+        return static_cast<double>(gamma * gamma * gamma * gamma / 16);
+    }
+    const Complex z(q, -q);
+    const Complex r = BesselRatio(z);
+    const Complex j2 = 2.0L / z * r - 1.0L;
+    const Complex turn = std::polar(1.0L, 3 * static_cast<long double>(Pi) / 4);
+    return static_cast<double>(-gamma * (j2 * std::conj(turn * r)).real());
+}
+
+double RoundWireFactor(double radiusOverSkinDepth, double diameterOverPitch, double layers) {
+    const double field = (4 * layers * layers - 1) / 12;
+    return SkinEffectRatio(radiusOverSkinDepth) + ProximityTerm(radiusOverSkinDepth) * Pi * Pi *
+                                                      diameterOverPitch * diameterOverPitch * field;
+}
 
 double DcResistance(double length, double wireDiameter) {
     const double radius = wireDiameter / 2;
@@ -95,6 +136,50 @@ Figure AcResistance(double dcResistance, const LossGeometry& w, double frequency
         return Outside(ohms, "Dowell's layer model: turns more than two wire diameters apart");
     }
     return Within(ohms);
+}
+
+} // namespace wendova::physics
+
+namespace wendova::physics {
+
+namespace {
+
+// Dowell's Δ up to which its equal-area square stands for the round wire.
+constexpr double DowellDeltaLimit = 2;
+
+// Why Dowell's assumptions fail for this winding at this frequency; empty when they hold.
+std::string DowellOutside(const LossGeometry& w, double frequency) {
+    if (w.Length < w.MeanDiameter) {
+        return "winding shorter than its diameter: the field is not parallel to the layers";
+    }
+    if (w.Pitch > 2 * w.WireDiameter) {
+        return "turns more than two wire diameters apart";
+    }
+    if (DowellDelta(w.WireDiameter, w.Pitch, frequency) > DowellDeltaLimit) {
+        return "wire thicker than about twice the skin depth";
+    }
+    return {};
+}
+
+} // namespace
+
+AcResistanceFigures AcResistances(double dcResistance, const LossGeometry& w, double frequency) {
+    const double dowell = AcResistance(dcResistance, w, frequency).Value;
+    const std::string why = DowellOutside(w, frequency);
+    if (why.empty()) {
+        return {Within(dowell), Within(dowell), Within(dowell)};
+    }
+    const double q = w.WireDiameter / 2 / SkinDepth(frequency);
+    const double round =
+        dcResistance * RoundWireFactor(q, w.WireDiameter / w.Pitch, w.Layers);
+    const bool dowellLower = dowell <= round;
+    const std::string dowellNote = "Dowell's layer model";
+    const std::string roundNote = "round wire in the layer's field (Ferreira)";
+    const Figure low = Outside(std::min(dowell, round), dowellLower ? dowellNote : roundNote);
+    const Figure high = Outside(std::max(dowell, round), dowellLower ? roundNote : dowellNote);
+    return {Outside(low.Value, "Dowell's layer model does not hold (" + why +
+                                   "): the lower of its figure and the round wire's"),
+            low, high};
 }
 
 } // namespace wendova::physics

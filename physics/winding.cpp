@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "physics/winding.h"
 
+#include "physics/helix.h"
 #include "physics/latticesum.h"
 #include "physics/loops.h"
 
@@ -17,16 +18,6 @@ bool Finite(double x) {
     return std::isfinite(x);
 }
 
-TurnLattice Lattice(const OneLayerWinding& w) {
-    TurnLattice lattice;
-    lattice.InnerRadius = MeanTurnRadius(w);
-    lattice.TurnPitch = w.Pitch;
-    lattice.WireRadius = w.WireDiameter / 2;
-    lattice.LastTurns = std::floor(w.Turns);
-    lattice.LastFraction = w.Turns - lattice.LastTurns;
-    return lattice;
-}
-
 TurnLattice Lattice(const MultilayerWinding& w) {
     TurnLattice lattice;
     lattice.InnerRadius = (w.CoreDiameter + w.WireDiameter) / 2;
@@ -40,6 +31,122 @@ TurnLattice Lattice(const MultilayerWinding& w) {
     lattice.LastFraction = rest - lattice.LastTurns;
     lattice.OddLayersShifted = true;
     return lattice;
+}
+
+// The layer's turns as a helix less the same turns as loops: what winding the layer as
+// it is wound adds to the loop lattice (its half turn, the axial run of its current).
+double HelixLessLoops(const TurnLattice& l, double radius, double turns) {
+    TurnLattice layer;
+    layer.InnerRadius = radius;
+    layer.TurnPitch = l.TurnPitch;
+    layer.WireRadius = l.WireRadius;
+    layer.LastTurns = std::floor(turns);
+    layer.LastFraction = turns - layer.LastTurns;
+    return HelixInductance(radius, l.TurnPitch, l.WireRadius, turns) - LatticeInductance(layer);
+}
+
+// Σ over the full layers of HelixLessLoops: one by one for the first layers, then by
+// Gauss–Legendre in the layer index on panels doubling in width (the correction changes
+// smoothly with the radius), the midpoint rule's end terms being negligible beside it.
+double FullLayerCorrections(const TurnLattice& l) {
+    const auto at = [&l](double layer) {
+        return HelixLessLoops(l, l.InnerRadius + layer * l.LayerPitch, l.TurnsPerLayer);
+    };
+    constexpr double Direct = 16;
+    double sum = 0;
+    for (double k = 0; k < std::min(l.FullLayers, Direct); ++k) {
+        sum += at(k);
+    }
+    constexpr double Nodes[2] = {0.3399810435848563, 0.8611363115940526};
+    constexpr double Weights[2] = {0.6521451548625461, 0.3478548451374538};
+    for (double lo = Direct - 0.5; lo < l.FullLayers - 0.5;) {
+        const double hi = std::min(2 * lo + 0.5, l.FullLayers - 0.5);
+        const double mid = (lo + hi) / 2;
+        const double half = (hi - lo) / 2;
+        for (int i = 0; i < 2; ++i) {
+            sum += half * Weights[i] * (at(mid - half * Nodes[i]) + at(mid + half * Nodes[i]));
+        }
+        lo = hi;
+    }
+    return sum;
+}
+
+// Mutual inductance of two parallel filaments `distance` apart, of lengths a ≥ b level at
+// one end (Grover): μ0/4π·[F(a) + F(b) − F(a − b) − F(0)], F(x) = x·asinh(x/D) − √(x² + D²).
+double ParallelRuns(double a, double b, double distance) {
+    const auto f = [distance](double x) {
+        return x * std::asinh(x / distance) - std::hypot(x, distance);
+    };
+    return Mu0 / (4 * Pi) * (f(a) + f(b) - f(a - b) + distance);
+}
+
+// Σ over the odd layers j below `count` of g(j): one by one up to a thousand, then half
+// the midpoint integral of the smooth g (odd layers are every other one).
+template <class G> double OddLayerSum(const G& g, double count) {
+    constexpr double Direct = 1000;
+    double sum = 0;
+    double j = 1;
+    for (; j < count && j < Direct; j += 2) {
+        sum += g(j);
+    }
+    if (j < count) {
+        const double last = count - 1 - std::fmod(count - 1 - j, 2);
+        constexpr double Nodes[2] = {0.3399810435848563, 0.8611363115940526};
+        constexpr double Weights[2] = {0.6521451548625461, 0.3478548451374538};
+        for (double lo = j - 1; lo < last + 1;) {
+            const double hi = std::min(2 * lo, last + 1);
+            const double mid = (lo + hi) / 2;
+            const double half = (hi - lo) / 2;
+            for (int i = 0; i < 2; ++i) {
+                sum += half / 2 * Weights[i] * (g(mid - half * Nodes[i]) + g(mid + half * Nodes[i]));
+            }
+            lo = hi;
+        }
+    }
+    return sum;
+}
+
+} // namespace
+
+double LayerRunsMutual(const MultilayerWinding& w, bool woundBack) {
+    if (!Refusal(w).empty()) {
+        return 0;
+    }
+    const TurnLattice l = Lattice(w);
+    const double full = l.TurnsPerLayer * l.TurnPitch;
+    const double partial = (l.LastTurns + l.LastFraction) * l.TurnPitch;
+    const auto radius = [&l](double layer) { return l.InnerRadius + layer * l.LayerPitch; };
+    const auto pair = [&](double outer) { return ParallelRuns(full, full, radius(outer)); };
+    const double m = l.FullLayers;
+    // Full layers i < j: M depends on the outer layer j only. Wound back, the signs
+    // (−1)^(i+j) over i < j sum to −1 for odd j and 0 for even j; wound one way, to j.
+    double sum = 0;
+    if (woundBack) {
+        sum = -2 * OddLayerSum(pair, m);
+    } else {
+        for (double j = 1; j < m; ++j) {
+            sum += 2 * j * pair(j);
+        }
+    }
+    if (partial > 0 && m > 0) {
+        // The partial layer (index m) against every full one: wound back, the signs
+        // (−1)^(i+m) sum to −1 for odd m and 0 for even m; wound one way, to m.
+        const double each = ParallelRuns(full, partial, radius(m));
+        const double signs = woundBack ? (std::fmod(m, 2) == 1 ? -1.0 : 0.0) : m;
+        sum += 2 * signs * each;
+    }
+    return sum;
+}
+
+namespace {
+
+double MultilayerHelixInductance(const TurnLattice& l) {
+    double henries = LatticeInductance(l) + FullLayerCorrections(l);
+    const double lastTurns = l.LastTurns + l.LastFraction;
+    if (lastTurns > 0) {
+        henries += HelixLessLoops(l, l.InnerRadius + l.FullLayers * l.LayerPitch, lastTurns);
+    }
+    return henries;
 }
 
 std::string ThinWireNote(double wireRadius, double turnRadius) {
@@ -84,7 +191,8 @@ Figure ExactInductance(const OneLayerWinding& w) {
     if (const std::string why = Refusal(w); !why.empty()) {
         return NotEstimated(why);
     }
-    const double henries = LatticeInductance(Lattice(w));
+    const double henries =
+        HelixInductance(MeanTurnRadius(w), w.Pitch, w.WireDiameter / 2, w.Turns);
     if (w.Pitch < w.WireDiameter) {
         return Outside(henries, "pitch below the wire diameter: the turns would overlap");
     }
@@ -99,7 +207,7 @@ Figure ExactInductance(const MultilayerWinding& w) {
         return NotEstimated(why);
     }
     const TurnLattice lattice = Lattice(w);
-    const double henries = LatticeInductance(lattice);
+    const double henries = MultilayerHelixInductance(lattice) + LayerRunsMutual(w, true);
     if (std::string why = ThinWireNote(lattice.WireRadius, lattice.InnerRadius); !why.empty()) {
         return Outside(henries, std::move(why));
     }

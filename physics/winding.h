@@ -45,13 +45,27 @@ inline constexpr double CopperResistivity = 0.017e-6;
 std::string Refusal(const OneLayerWinding& w);
 std::string Refusal(const MultilayerWinding& w);
 
-// Exact low-frequency inductance of the winding as coaxial loops of round wire:
-// every turn's own inductance plus Maxwell's mutual inductance for every pair
-// (physics/latticesum.h). Within range while the wire radius is at most a quarter of the
-// innermost turn radius (the thin-loop self term) and, in one layer, the pitch is at
-// least the wire diameter (the turns do not overlap).
+// Exact low-frequency inductance of the winding as it is wound. One layer: the helix of
+// round wire (physics/helix.h), a fractional turn as that fraction of a helix turn.
+// Several layers: every pair of turns as coaxial loops (Maxwell's mutual inductance,
+// physics/latticesum.h), with each layer's own turns taken as its helix instead of its
+// loops (each layer's helix less its loops is added; between the layers a helix turn and
+// its loop link the same flux, a fractional turn by its fraction, and the layers' axial
+// runs, wound back and forth, nearly cancel: tests/physics holds the whole against the
+// brute-force integral of helical layers within 0.1 %). Within range while the wire
+// radius is at most a quarter of the innermost turn radius (the thin-wire self term) and,
+// in one layer, the pitch is at least the wire diameter (the turns do not overlap).
 Figure ExactInductance(const OneLayerWinding& w);
 Figure ExactInductance(const MultilayerWinding& w);
+
+// The part of a multilayer winding's inductance that the layers' axial runs add between
+// layers: each layer's current advances along the axis by the layer's length, so the
+// layers meet as coaxial tubes of axial current, each pair as two parallel filaments at
+// the outer radius (their geometric mean distance), a partial layer level with one end.
+// Σ over ordered pairs of s_i·s_j·M_ij, the signs alternating when `woundBack` (each
+// layer wound back over the last, as the multilayer calculations wind), all alike
+// otherwise (for checking against layers all wound one way). Henries.
+double LayerRunsMutual(const MultilayerWinding& w, bool woundBack);
 
 // Length of wire in the winding's turns (each turn a circle through the wire's centre).
 double WireLength(const OneLayerWinding& w);

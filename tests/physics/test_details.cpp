@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The details record by consistency: Q from its own definition, the impedance's peak at
-// the self-resonance, the default frequency, and figures that are not estimated.
+// The details record by consistency: the table's figures from the one impedance the plot
+// draws, the resonance where Im Z changes sign and never above the half-wave bound, the
+// default frequency below it, every caveat kept, the answer's DC resistance named, and
+// figures that are not estimated.
 #include "physics/details.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace wendova::physics;
 
@@ -21,42 +24,87 @@ OneLayerWinding Typical() {
 
 } // namespace
 
+// Every figure and its note, for the checks that no figure is infinite or NaN.
+std::vector<const Figure*> AllFigures(const CoilDetails& d) {
+    return {&d.FormulaInductance, &d.ExactInductance, &d.FormulaDeviationPercent,
+            &d.SelfCapacitance,   &d.SelfResonance,   &d.DcResistance,
+            &d.SelfResonanceBound, &d.AcResistance,   &d.AcResistanceLow,
+            &d.AcResistanceHigh,  &d.Reactance,       &d.EffectiveInductance,
+            &d.Q};
+}
+
+// The 1000 H answer on a 99.999 mm core of 0.008 mm wire, 99.999 mm long: 38 km of wire
+// in layers of 12,499 turns.
+MultilayerWinding LongestWire() {
+    return {1.8e6, 12499, 0.099999, 0.099999, 8e-6};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(wendova::physics::OneLayerWinding)
+Q_DECLARE_METATYPE(wendova::physics::MultilayerWinding)
+
 class TestDetails : public QObject {
     Q_OBJECT
 
 private slots:
-    void qIsReactanceOverResistance_data();
-    void qIsReactanceOverResistance();
+    void tableIsTheImpedance_data();
+    void tableIsTheImpedance();
     void impedancePeaksAtSelfResonance();
     void defaultFrequency();
-    void noQAtOrAboveResonance();
+    void capacitiveAtAndAboveResonance();
     void deviationFromBothInductances();
-    void multilayerWithoutCapacitance();
+    void multilayerResonance_data();
+    void multilayerResonance();
+    void resonanceNeverAboveHalfWave_data();
+    void resonanceNeverAboveHalfWave();
+    void everyCaveatKept();
+    void dcResistanceOfTheAnswer();
+    void finiteAtEveryFrequency();
     void emptyWinding();
 };
 
-void TestDetails::qIsReactanceOverResistance_data() {
-    QTest::addColumn<double>("frequency");
-    for (double f : {1e3, 1e5, 1e6, 1e7}) {
-        QTest::addRow("%g Hz", f) << f;
+void TestDetails::tableIsTheImpedance_data() {
+    QTest::addColumn<double>("fraction");
+    // Frequencies as fractions of the self-resonance, the last two near it.
+    for (double f : {1e-4, 0.01, 0.1, 0.5, 0.9, 0.99}) {
+        QTest::addRow("%g of the resonance", f) << f;
     }
 }
 
-void TestDetails::qIsReactanceOverResistance() {
-    QFETCH(double, frequency);
-    const CoilDetails d = Details(Typical(), 10e-6, frequency);
-    QCOMPARE(d.Frequency, frequency);
-    const double expected = TwoPi * frequency * d.ExactInductance.Value / d.AcResistance.Value;
-    QVERIFY(std::abs(d.Q.Value / expected - 1) <= 1e-12);
-    QVERIFY(std::abs(d.Reactance.Value / (TwoPi * frequency * d.ExactInductance.Value) - 1) <=
-            1e-12);
-    QVERIFY(d.AcResistance.Value >= d.DcResistance.Value);
+void TestDetails::tableIsTheImpedance() {
+    // The figures of the table are those of the impedance the plot draws, at the same
+    // frequency: reactance Im Z, effective inductance Im Z / ω, Q = Im Z / Re Z.
+    QFETCH(double, fraction);
+    CoilDetails d = Details(Typical(), 10e-6, 0);
+    const double f = fraction * d.SelfResonance.Value;
+    SetFrequency(d, f);
+    const std::complex<double> z = Impedance(d, f);
+    QCOMPARE(d.Frequency, f);
+    QVERIFY(std::abs(d.Reactance.Value / z.imag() - 1) <= 1e-12);
+    QVERIFY(std::abs(d.EffectiveInductance.Value / (z.imag() / (TwoPi * f)) - 1) <= 1e-12);
+    QVERIFY(std::abs(d.Q.Value / (z.imag() / z.real()) - 1) <= 1e-12);
+    QVERIFY(std::abs(d.AcResistance.Value / (AcResistances(d.DcResistance.Value, d.Loss, f)
+                                                 .Used.Value) -
+                     1) <= 1e-12);
+    // Near the resonance the capacitance matters: Q falls below ωL/R, and the note says
+    // the lumped model is an approximation there.
+    const double series = TwoPi * f * d.ExactInductance.Value / d.AcResistance.Value;
+    if (fraction >= 0.5) {
+        QVERIFY(d.Q.Value < series);
+        QVERIFY(d.Q.Note.find("lumped model") != std::string::npos);
+    } else {
+        QVERIFY(std::abs(d.Q.Value / series - 1) <= 0.02);
+    }
 }
 
 void TestDetails::impedancePeaksAtSelfResonance() {
     const CoilDetails d = Details(Typical(), 10e-6, 0);
     const double resonance = d.SelfResonance.Value;
     QVERIFY(resonance > 1e6 && resonance < 1e9);
+    // Im Z changes sign there.
+    QVERIFY(Impedance(d, resonance * 0.999).imag() > 0);
+    QVERIFY(Impedance(d, resonance * 1.001).imag() < 0);
     double peakAt = 0;
     double peak = 0;
     for (double f = resonance / 2; f < resonance * 2; f *= 1.0001) {
@@ -82,14 +130,19 @@ void TestDetails::defaultFrequency() {
     QCOMPARE(big.Frequency, big.SelfResonance.Value / 10);
 }
 
-void TestDetails::noQAtOrAboveResonance() {
+void TestDetails::capacitiveAtAndAboveResonance() {
     CoilDetails d = Details(Typical(), 10e-6, 0);
     SetFrequency(d, d.SelfResonance.Value * 1.01);
     QCOMPARE(d.Q.State, Validity::NotEstimated);
+    QCOMPARE(d.EffectiveInductance.State, Validity::NotEstimated);
     QVERIFY(!d.Q.Note.empty());
     QVERIFY(d.AcResistance.Estimated());
+    // The reactance is given, negative, and marked capacitive.
+    QVERIFY(d.Reactance.Value < 0);
+    QVERIFY(d.Reactance.Note.find("capacitive") != std::string::npos);
     SetFrequency(d, d.SelfResonance.Value * 0.5);
     QVERIFY(d.Q.Estimated());
+    QVERIFY(d.Reactance.Value > 0);
 }
 
 void TestDetails::deviationFromBothInductances() {
@@ -103,23 +156,102 @@ void TestDetails::deviationFromBothInductances() {
     QCOMPARE(overflowed.ExactInductance.State, Validity::Within);
 }
 
-void TestDetails::multilayerWithoutCapacitance() {
-    const CoilDetails d = Details(MultilayerWinding{440, 40, 0.01, 0.02, 0.0005}, 1.3e-3, 0);
+void TestDetails::multilayerResonance_data() {
+    QTest::addColumn<MultilayerWinding>("winding");
+    QTest::newRow("440 turns, 11 layers of 40") << MultilayerWinding{440, 40, 0.01, 0.02, 0.0005};
+    QTest::newRow("141 turns, 3 layers of 40 + 21")
+        << MultilayerWinding{141, 40, 0.01, 0.02, 0.0005};
+    QTest::newRow("38 km of 0.008 mm wire") << LongestWire();
+}
+
+void TestDetails::multilayerResonance() {
+    // Layered windings have a self-capacitance, a resonance below the half-wave bound and
+    // a default frequency below the resonance.
+    QFETCH(MultilayerWinding, winding);
+    const CoilDetails d = Details(winding, 1e-3, 0);
     QCOMPARE(d.ExactInductance.State, Validity::Within);
-    QCOMPARE(d.SelfCapacitance.State, Validity::NotEstimated);
-    QCOMPARE(d.SelfResonance.State, Validity::NotEstimated);
-    QVERIFY(!d.SelfResonance.Note.empty());
-    QCOMPARE(d.Frequency, 1e6);
+    QCOMPARE(d.SelfCapacitance.State, Validity::Within);
+    QVERIFY(d.SelfCapacitance.Value > 1e-13 && d.SelfCapacitance.Value < 1e-9);
+    QVERIFY(d.SelfResonance.Estimated());
+    QVERIFY(d.SelfResonance.Value <= d.SelfResonanceBound.Value);
+    QVERIFY(d.Frequency < d.SelfResonance.Value);
+    QVERIFY(d.Q.Estimated());
+}
+
+void TestDetails::resonanceNeverAboveHalfWave_data() {
+    QTest::addColumn<OneLayerWinding>("winding");
+    QTest::newRow("typical 10 µH") << Typical();
+    QTest::newRow("2000 turns on 50 mm") << OneLayerWinding{2000, 0.05, 0.0002, 0.0002};
+    QTest::newRow("10000 turns on 2 mm") << OneLayerWinding{10000, 0.002, 0.0001, 0.0001};
+    QTest::newRow("long and thin, 1e5 turns") << OneLayerWinding{1e5, 0.001, 0.0001, 0.0001};
+}
+
+void TestDetails::resonanceNeverAboveHalfWave() {
+    QFETCH(OneLayerWinding, winding);
+    const CoilDetails d = Details(winding, 1e-3, 0);
+    // Half a wavelength: c / (2 × the wire, π·(core + wire) a turn).
+    const double wire = TwoPi / 2 * (winding.CoreDiameter + winding.WireDiameter) * winding.Turns;
+    const double bound = 299792458.0 / (2 * wire);
+    QVERIFY(std::abs(d.SelfResonanceBound.Value / bound - 1) <= 1e-12);
+    QVERIFY(d.SelfResonance.Value <= bound);
+    // Where the lumped estimate lies above the bound, the figure says so, and the
+    // impedance resonates there too.
+    const double lumped = 1 / (TwoPi * std::sqrt(d.ExactInductance.Value * d.SelfCapacitance.Value));
+    if (lumped > bound) {
+        QCOMPARE(d.SelfResonance.State, Validity::Outside);
+        QVERIFY(d.SelfResonance.Note.find("half a wavelength") != std::string::npos);
+        QVERIFY(d.SelfResonance.Value > 0.99 * bound);
+    }
+    QVERIFY(Impedance(d, d.SelfResonance.Value * 0.999).imag() > 0);
+    QVERIFY(Impedance(d, d.SelfResonance.Value * 1.001).imag() < 0);
+}
+
+void TestDetails::everyCaveatKept() {
+    // The typical coil at 1 MHz is outside Dowell's range (wire thicker than twice the
+    // skin depth); near the resonance Q carries both reasons.
+    CoilDetails d = Details(Typical(), 10e-6, 0);
+    QCOMPARE(d.AcResistance.State, Validity::Outside);
+    SetFrequency(d, 0.6 * d.SelfResonance.Value);
     QCOMPARE(d.Q.State, Validity::Outside);
-    // Without a capacitance the impedance is the series R + jωL at every frequency.
-    const std::complex<double> z = Impedance(d, 1e8);
-    QVERIFY(std::abs(z.imag() / (TwoPi * 1e8 * d.ExactInductance.Value) - 1) <= 1e-12);
+    QVERIFY2(d.Q.Note.find("Dowell") != std::string::npos, d.Q.Note.c_str());
+    QVERIFY2(d.Q.Note.find("near the self-resonance") != std::string::npos, d.Q.Note.c_str());
+    // Joined notes keep both and do not repeat one.
+    QCOMPARE(JoinNotes("a", "b"), std::string("a; b"));
+    QCOMPARE(JoinNotes("a", "a"), std::string("a"));
+    const Figure both = Derived(1, Outside(1, "a"), Outside(1, "b"));
+    QCOMPARE(both.Note, std::string("a; b"));
+}
+
+void TestDetails::dcResistanceOfTheAnswer() {
+    // 141 turns (3 layers of 40 + 21): the answer's 0.4551 Ω runs every turn at the mean
+    // diameter; the placed turns give 0.4458 Ω. Both are named, the placed one is used.
+    const MultilayerWinding w{141, 40, 0.01, 0.02, 0.0005};
+    const CoilDetails d = Details(w, 1e-4, 0, 0.4551);
+    QVERIFY(std::abs(d.DcResistance.Value - 0.445802) <= 1e-6);
+    QCOMPARE(d.DcResistance.State, Validity::Within);
+    QVERIFY2(d.DcResistance.Note.find("0.4551 Ω") != std::string::npos, d.DcResistance.Note.c_str());
+    QVERIFY2(d.DcResistance.Note.find("0.4458 Ω") != std::string::npos, d.DcResistance.Note.c_str());
+    // The same figure as the answer's (within its four digits): no remark.
+    const CoilDetails same = Details(w, 1e-4, 0, 0.4458);
+    QVERIFY(same.DcResistance.Note.empty());
+    QVERIFY(Details(w, 1e-4, 0).DcResistance.Note.empty());
+}
+
+void TestDetails::finiteAtEveryFrequency() {
+    for (double f : {1e-300, 1.0, 1e10, 1e200, 1e308}) {
+        CoilDetails d = Details(Typical(), 10e-6, f);
+        for (const Figure* figure : AllFigures(d)) {
+            QVERIFY2(!figure->Estimated() || std::isfinite(figure->Value),
+                     qPrintable(QString("%1 Hz: %2").arg(f).arg(figure->Value)));
+        }
+    }
 }
 
 void TestDetails::emptyWinding() {
     const CoilDetails d = Details(OneLayerWinding{0, 0.01, 0.0005, 0.0005}, 0, 0);
     for (const Figure* f : {&d.ExactInductance, &d.FormulaDeviationPercent, &d.SelfCapacitance,
-                            &d.SelfResonance, &d.DcResistance, &d.AcResistance, &d.Q}) {
+                            &d.SelfResonance, &d.DcResistance, &d.AcResistance, &d.Q,
+                            &d.Reactance, &d.EffectiveInductance, &d.SelfResonanceBound}) {
         QCOMPARE(f->State, Validity::NotEstimated);
         QVERIFY(!f->Note.empty());
     }

@@ -76,6 +76,34 @@ double RosaGrover(double radius, double turns, double pitch, double wire) {
     return reference::ExactMu0 * radius * n * (g + h);
 }
 
+// One layer as coaxial loops: the lattice that multilayer windings use between their
+// layers (the one-layer winding itself is the helix, tests/physics/test_helix.cpp).
+double OneLayerLoops(const OneLayerWinding& w) {
+    TurnLattice lattice;
+    lattice.InnerRadius = (w.CoreDiameter + w.WireDiameter) / 2;
+    lattice.TurnPitch = w.Pitch;
+    lattice.WireRadius = w.WireDiameter / 2;
+    lattice.LastTurns = std::floor(w.Turns);
+    lattice.LastFraction = w.Turns - lattice.LastTurns;
+    return LatticeInductance(lattice);
+}
+
+// The loop lattice of a multilayer winding (its layers' helices aside).
+double MultilayerLoops(const MultilayerWinding& w) {
+    TurnLattice lattice;
+    lattice.InnerRadius = (w.CoreDiameter + w.WireDiameter) / 2;
+    lattice.LayerPitch = 0.866 * w.WireDiameter;
+    lattice.TurnPitch = w.WireDiameter;
+    lattice.WireRadius = w.WireDiameter / 2;
+    lattice.TurnsPerLayer = w.TurnsPerLayer;
+    lattice.FullLayers = std::floor(w.Turns / w.TurnsPerLayer);
+    const double rest = w.Turns - lattice.FullLayers * w.TurnsPerLayer;
+    lattice.LastTurns = std::floor(rest);
+    lattice.LastFraction = rest - lattice.LastTurns;
+    lattice.OddLayersShifted = true;
+    return LatticeInductance(lattice);
+}
+
 } // namespace
 
 class TestInductance : public QObject {
@@ -114,12 +142,12 @@ void TestInductance::multilayerAgainstPairSum() {
     QFETCH(double, core);
     QFETCH(double, wire);
     const MultilayerWinding w{turns, perLayer, core, perLayer * wire, wire};
-    const Figure exact = ExactInductance(w);
+    QVERIFY(ExactInductance(w).Estimated());
+    const double lattice = MultilayerLoops(w);
     const double pairs = PairSum(PlaceTurns(w), wire / 2);
-    QVERIFY(exact.Estimated());
     QVERIFY2(
-        std::abs(exact.Value / pairs - 1) <= 0.003,
-        qPrintable(QString("%1 against %2").arg(exact.Value, 0, 'g', 10).arg(pairs, 0, 'g', 10)));
+        std::abs(lattice / pairs - 1) <= 0.003,
+        qPrintable(QString("%1 against %2").arg(lattice, 0, 'g', 10).arg(pairs, 0, 'g', 10)));
 }
 
 void TestInductance::oneLayerAgainstLoopSum_data() {
@@ -141,10 +169,9 @@ void TestInductance::oneLayerAgainstLoopSum() {
     QFETCH(double, pitch);
     const OneLayerWinding w{turns, core, wire, pitch};
     const double loops = PairSum(PlaceTurns(w), wire / 2);
-    const Figure exact = ExactInductance(w);
-    QCOMPARE(exact.State, Validity::Within);
-    QVERIFY2(std::abs(exact.Value / loops - 1) <= 0.005,
-             qPrintable(QString("%1 against %2").arg(exact.Value).arg(loops)));
+    const double lattice = OneLayerLoops(w);
+    QVERIFY2(std::abs(lattice / loops - 1) <= 0.005,
+             qPrintable(QString("%1 against %2").arg(lattice).arg(loops)));
 }
 
 void TestInductance::oneLayerIsSheetLessRosaGrover_data() {
@@ -168,7 +195,7 @@ void TestInductance::oneLayerIsSheetLessRosaGrover() {
     const OneLayerWinding w{turns, 2 * radius - wire, wire, pitch};
     const double expected = reference::CurrentSheetInductance(turns, radius, turns * pitch) -
                             RosaGrover(radius, turns, pitch, wire);
-    const double exact = ExactInductance(w).Value;
+    const double exact = OneLayerLoops(w);
     QVERIFY2(std::abs(exact / expected - 1) <= 2e-5,
              qPrintable(QString("%1 against %2").arg(exact, 0, 'g', 10).arg(expected, 0, 'g', 10)));
 }

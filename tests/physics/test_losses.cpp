@@ -65,6 +65,9 @@ private slots:
     void dowellFactor_data();
     void dowellFactor();
     void acResistanceRange();
+    void proximityTermLimits();
+    void acResistanceRangeEdges_data();
+    void acResistanceRangeEdges();
 };
 
 void TestLosses::skinEffectPublished_data() {
@@ -176,6 +179,63 @@ void TestLosses::acResistanceRange() {
     QCOMPARE(wide.State, Validity::Outside);
     QVERIFY(!wide.Note.empty());
     QVERIFY(wide.Value >= SkinEffectRatio(0.0005 / SkinDepth(1e6)) * (1 - 1e-12));
+}
+
+void TestLosses::proximityTermLimits() {
+    // Low frequency: the eddy currents of a round wire in a uniform field, γ⁴/16
+    // (γ = √2·q); at q = 1 and 2 Ferreira's −γ·τ2 from ber₂, bei₂, ber′, bei′ summed by
+    // hand from their series: 0.224410 and 1.477233; high frequency: γ/√2 = q.
+    QVERIFY(std::abs(ProximityTerm(0.01) / (4e-8 / 16) - 1) <= 1e-6);
+    QVERIFY(std::abs(ProximityTerm(1) - 0.224410) <= 1e-6);
+    QVERIFY(std::abs(ProximityTerm(2) - 1.477233) <= 1e-6);
+    // Either side of the switch to the large-argument form (|z| = √2·q = 1000): the term
+    // grows by Δq there, with no step.
+    QVERIFY(std::abs(ProximityTerm(707.2) - ProximityTerm(707.0) - 0.2) <= 1e-3);
+    QVERIFY(std::abs(ProximityTerm(1e6) / 1e6 - 1) <= 1e-5);
+}
+
+void TestLosses::acResistanceRangeEdges_data() {
+    QTest::addColumn<double>("q");
+    QTest::addColumn<double>("pitchInWires");
+    QTest::addColumn<double>("layers");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    // Hand values: Dowell's F at Δ = (π/4)^¾·2q·√(d/p) and the round-wire factor
+    // skin + (−γτ2)·π²(d/p)²(4m² − 1)/12 from the Kelvin-function series.
+    // q = 1, turns 3 wires apart: Δ = 0.963356, Dowell 1.074132; skin 1.020492 +
+    // 0.224410·π²/9/4 = 1.082016.
+    QTest::newRow("spaced turns: Dowell low, round wire high")
+        << 1.0 << 3.0 << 1.0 << 1.074132 << 1.082016;
+    // q = 2, close-wound, 4 layers: Δ = 3.337163 beyond 2: Dowell 39.62179; round wire
+    // 1.264643 + 1.477233·π²·63/12 = 77.80812.
+    QTest::newRow("4 layers at large Δ: Dowell low, round wire high")
+        << 2.0 << 1.0 << 4.0 << 39.62179 << 77.80812;
+    // q = 1, close-wound, one layer: Δ = 1.668581, within Dowell's range: 1.534504 alone.
+    QTest::newRow("close-wound, Δ within Dowell's range") << 1.0 << 1.0 << 1.0 << 1.534504
+                                                          << 1.534504;
+}
+
+void TestLosses::acResistanceRangeEdges() {
+    QFETCH(double, q);
+    QFETCH(double, pitchInWires);
+    QFETCH(double, layers);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    const double f = 1e6;
+    const double wire = 2 * q * SkinDepth(f);
+    const LossGeometry w{.WireDiameter = wire,
+                         .Pitch = pitchInWires * wire,
+                         .Layers = layers,
+                         .Length = 1,
+                         .MeanDiameter = 0.01};
+    const AcResistanceFigures r = AcResistances(2, w, f);
+    QVERIFY2(std::abs(r.Low.Value / (2 * low) - 1) <= 2e-6, qPrintable(QString::number(r.Low.Value)));
+    QVERIFY2(std::abs(r.High.Value / (2 * high) - 1) <= 2e-6,
+             qPrintable(QString::number(r.High.Value)));
+    // The impedance takes the lower; a range is flagged and says why.
+    QCOMPARE(r.Used.Value, r.Low.Value);
+    QCOMPARE(r.Used.State == Validity::Within, low == high);
+    QCOMPARE(r.Used.Note.empty(), low == high);
 }
 
 QTEST_GUILESS_MAIN(TestLosses)
