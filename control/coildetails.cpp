@@ -26,7 +26,8 @@ physics::CoilWinding Winding(const MultilayerCoil& coil) {
 std::string FigureText(const physics::Figure& figure) {
     switch (figure.State) {
     case physics::Validity::Within:
-        return ShortNumber(figure.Value);
+        return figure.Note.empty() ? ShortNumber(figure.Value)
+                                   : ShortNumber(figure.Value) + " (" + figure.Note + ")";
     case physics::Validity::Outside:
         return ShortNumber(figure.Value) + " (outside: " + figure.Note + ")";
     case physics::Validity::NotEstimated:
@@ -37,6 +38,19 @@ std::string FigureText(const physics::Figure& figure) {
 
 std::string Line(const char* name, const std::string& value) {
     return std::string("detail ") + name + ": " + value;
+}
+
+// "LOW..HIGH" where the methods give a range, the one value where they agree, each with
+// the reasons of its method.
+std::string RangeText(const physics::Figure& low, const physics::Figure& high) {
+    if (!low.Estimated() || !high.Estimated()) {
+        return FigureText(low);
+    }
+    if (ShortNumber(low.Value) == ShortNumber(high.Value)) {
+        return ShortNumber(low.Value);
+    }
+    return ShortNumber(low.Value) + ".." + ShortNumber(high.Value) + " (low: " + low.Note +
+           "; high: " + high.Note + ")";
 }
 
 } // namespace
@@ -50,7 +64,10 @@ double FormulaInductanceOf(const CoilResult& coil) {
 }
 
 physics::CoilDetails DetailsOf(const CoilResult& coil, double frequency) {
-    return physics::Details(WindingOf(coil), FormulaInductanceOf(coil), frequency);
+    // The modes that find the inductance report no resistance (0 in the result).
+    const double reported = std::visit([](const auto& c) { return c.Resistance; }, coil);
+    return physics::Details(WindingOf(coil), FormulaInductanceOf(coil), frequency,
+                            reported > 0 ? reported : std::nan(""));
 }
 
 std::string ShortNumber(double value) {
@@ -74,7 +91,11 @@ std::vector<std::string> DetailLines(const std::optional<CoilResult>& coil, doub
             Line("dc_resistance_ohm", FigureText(d.DcResistance)),
             Line("frequency_Hz", ShortNumber(d.Frequency)),
             Line("ac_resistance_ohm", FigureText(d.AcResistance)),
-            Line("q", FigureText(d.Q))};
+            Line("q", FigureText(d.Q)),
+            Line("reactance_ohm", FigureText(d.Reactance)),
+            Line("effective_inductance_H", FigureText(d.EffectiveInductance)),
+            Line("srf_bound_Hz", FigureText(d.SelfResonanceBound)),
+            Line("ac_resistance_range_ohm", RangeText(d.AcResistanceLow, d.AcResistanceHigh))};
 }
 
 } // namespace wendova

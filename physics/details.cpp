@@ -146,11 +146,16 @@ void Resonance(CoilDetails& d, const Figure& capacitance) {
     }
     d.ImpedanceCapacitance = capacitance.Value;
     const double lumped = ZeroPhase(d, l.Value, capacitance.Value);
+    const double bound = d.SelfResonanceBound.Value;
     if (!(lumped > 0)) {
-        d.SelfResonance = NotEstimated("the losses damp the resonance away");
+        // R²·C/L above 1: the capacitance shunts the resistance before the inductance
+        // counts. The undamped 1/(2π√(LC)) is where the resonance would lie.
+        const double undamped = 1 / (2 * Pi * std::sqrt(l.Value * capacitance.Value));
+        d.SelfResonance = Caveat(Derived(std::min(undamped, bound), l, capacitance),
+                                 "the wire's resistance damps the resonance away: the coil is "
+                                 "not inductive at any frequency");
         return;
     }
-    const double bound = d.SelfResonanceBound.Value;
     if (!(lumped > bound)) {
         d.SelfResonance = Derived(lumped, l, capacitance);
         return;
@@ -159,10 +164,10 @@ void Resonance(CoilDetails& d, const Figure& capacitance) {
     const double placed = ZeroPhase(d, l.Value, d.ImpedanceCapacitance);
     char lumpedText[40];
     std::snprintf(lumpedText, sizeof lumpedText, "%.4g Hz", lumped);
-    d.SelfResonance = Outside(placed, std::string("the lumped estimate, ") + lumpedText +
-                                          ", lies above the frequency at which the wire is half "
-                                          "a wavelength long: the coil resonates at or below "
-                                          "this bound");
+    d.SelfResonance = Caveat(Derived(placed, l, capacitance),
+                             std::string("the lumped estimate, ") + lumpedText +
+                                 ", lies above the frequency at which the wire is half a "
+                                 "wavelength long: the coil resonates at or below this bound");
 }
 
 // A figure whose value overflowed at an extreme frequency is not given.
@@ -227,6 +232,12 @@ void ImpedanceFigures(CoilDetails& d) {
         d.EffectiveInductance = NotEstimated("at or above the self-resonance");
         d.Q = NotEstimated("at or above the self-resonance");
         d.Reactance = Caveat(Caveat(d.Reactance, CapacitiveNote), LumpedNote);
+    } else if (!(z.imag() > 0)) {
+        const char* const why = "the coil is not inductive at this frequency: its capacitance "
+                                "carries more current than its inductance";
+        d.EffectiveInductance = NotEstimated(why);
+        d.Q = NotEstimated(why);
+        d.Reactance = Caveat(d.Reactance, why);
     } else if (d.Frequency >= NearResonance * d.SelfResonance.Value) {
         d.EffectiveInductance = Caveat(d.EffectiveInductance, LumpedNote);
         d.Q = Caveat(d.Q, LumpedNote);

@@ -2,13 +2,15 @@
 // The details golden transcript held against the reports printed in it and against
 // figures worked by hand: the formula's inductance is the report's, the DC resistance is
 // copper over the placed turns' wire and agrees with the report's resistance, and Q, the
-// self-resonance and the deviation follow from the other printed figures.
+// reactance, the effective inductance, the self-resonance, its half-wave bound and the
+// deviation follow from the other printed figures.
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
 #include <cmath>
+#include <complex>
 #include <map>
 #include <numbers>
 
@@ -171,27 +173,38 @@ void TestDetailsTranscript::figuresAgreeWithReportAndHand() {
             }
         }
     }
-    // Q, the self-resonance and the deviation from the figures printed beside them.
+    // Q, the reactance, the effective inductance, the self-resonance and the deviation
+    // from the figures printed beside them: Z = (R_ac + jωL) ∥ C.
     const double lExact = Number(block, "inductance_exact_H");
     const double f = Number(block, "frequency_Hz");
+    const double c = Number(block, "self_capacitance_F");
+    const double rAc = Number(block, "ac_resistance_ohm");
+    const double omega = 2 * std::numbers::pi * f;
+    const std::complex<double> series(rAc, omega * lExact);
+    const std::complex<double> z = series / (1.0 + series * std::complex<double>(0, omega * c));
     const double q = Number(block, "q");
     QVERIFY(std::isfinite(q));
-    QVERIFY(Relative(q, 2 * std::numbers::pi * f * lExact / Number(block, "ac_resistance_ohm")) <
-            2e-5);
+    QVERIFY2(Relative(q, z.imag() / z.real()) < 2e-5, qPrintable(QString::number(q)));
+    QVERIFY(Relative(Number(block, "reactance_ohm"), z.imag()) < 2e-5);
+    QVERIFY(Relative(Number(block, "effective_inductance_H"), z.imag() / omega) < 2e-5);
     // Six printed digits of each inductance leave the deviation 1e-3 points of play.
     QVERIFY(std::abs(Number(block, "formula_deviation_percent") - (lFormula / lExact - 1) * 100) <
             1e-3);
-    const double c = Number(block, "self_capacitance_F");
-    if (std::isfinite(c)) {
-        const double srf = 1 / (2 * std::numbers::pi * std::sqrt(lExact * c));
-        QVERIFY(Relative(Number(block, "self_resonance_Hz"), srf) < 2e-5);
-        if (!block.Command.contains(QLatin1Char(' '))) {
-            QCOMPARE(f, std::min(1e6, Number(block, "self_resonance_Hz") / 10));
-        }
-    } else {
-        QVERIFY(block.Figures.at(QStringLiteral("self_resonance_Hz"))
-                    .startsWith(QLatin1String("none (")));
+    // The resonance is where Im Z = 0: the undamped 1/(2π√(LC)) lowered by the losses, and
+    // below the wire's half-wave bound, c / (2 × wire).
+    const double undamped = 1 / (2 * std::numbers::pi * std::sqrt(lExact * c));
+    const double srf = Number(block, "self_resonance_Hz");
+    QVERIFY(srf <= undamped * (1 + 2e-5) && srf > 0.9 * undamped);
+    QVERIFY(Relative(Number(block, "srf_bound_Hz"), 299792458.0 / (2 * PlacedWire(block))) < 1e-5);
+    QVERIFY(srf <= Number(block, "srf_bound_Hz"));
+    if (!block.Command.contains(QLatin1Char(' '))) {
+        QCOMPARE(f, std::min(1e6, srf / 10));
     }
+    // The range of the AC resistance holds the figure used, its lower end.
+    const QString range = block.Figures.at(QStringLiteral("ac_resistance_range_ohm"));
+    QVERIFY(Relative(range.section(QLatin1String(".."), 0, 0).section(QLatin1Char(' '), 0, 0)
+                         .toDouble(),
+                     rAc) < 2e-5);
     QVERIFY(Relative(lExact, lFormula) < 0.15);
 }
 
@@ -201,7 +214,7 @@ void TestDetailsTranscript::everyModeHasDetails() {
     for (const Block& block : Blocks()) {
         if (block.Figures.count(QStringLiteral("turns"))) {
             firstLines.insert(block.Report.value(1).section(QLatin1Char('='), 0, 0));
-            QCOMPARE(block.Figures.size(), std::size_t(10));
+            QCOMPARE(block.Figures.size(), std::size_t(14));
         } else {
             QCOMPARE(block.Figures.at(QStringLiteral("none")), QStringLiteral("empty panel"));
             ++empty;

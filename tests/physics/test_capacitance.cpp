@@ -19,7 +19,9 @@ private slots:
     void coilAgainstMedhurst_data();
     void coilAgainstMedhurst();
     void outsideTheTable();
-    void multilayerNotEstimated();
+    void multilayerLayerModel_data();
+    void multilayerLayerModel();
+    void enamelOfGradeOne();
 };
 
 void TestCapacitance::fitAgainstMedhurst_data() {
@@ -75,10 +77,38 @@ void TestCapacitance::outsideTheTable() {
              Validity::Outside);
 }
 
-void TestCapacitance::multilayerNotEstimated() {
-    const Figure c = SelfCapacitance(MultilayerWinding{440, 40, 0.01, 0.02, 0.0005});
-    QCOMPARE(c.State, Validity::NotEstimated);
-    QVERIFY(std::isnan(c.Value) && !c.Note.empty());
+void TestCapacitance::multilayerLayerModel_data() {
+    QTest::addColumn<double>("turns");
+    QTest::addColumn<double>("picofarads");
+    // 0.5 mm wire on a 10 mm core, 40 turns a layer. By hand: enamel 0.012 mm,
+    // ln(Do/d) = ln(0.524/0.5) = 0.046884, θ* = arccos(1 − 0.046884/3.5) = 0.16389,
+    // C_tt = ε0·(3.5·0.16389/0.046884 + cot(0.081945) − cot(π/12)) = 183.094 pF/m;
+    // layers at radii 5.25 mm + k·0.433 mm, l_t = π·(R_k + R_k+1).
+    // Two layers: (4/3)·(2·40·C_tt·l_t)·1/4 = 167.700 pF.
+    QTest::newRow("2 layers of 40") << 80.0 << 167.700;
+    // 40 + 40 + 20: (8/3)·C_tt·(l_t0·40³ + l_t1·20³)/100² = 121.806 pF.
+    QTest::newRow("2 layers of 40 + 20") << 100.0 << 121.806;
+    // 11 layers of 40: (4/3)·Σ C_layer,k / 11² = 75.198 pF.
+    QTest::newRow("11 layers of 40") << 440.0 << 75.198;
+}
+
+void TestCapacitance::multilayerLayerModel() {
+    QFETCH(double, turns);
+    QFETCH(double, picofarads);
+    const Figure c = SelfCapacitance(MultilayerWinding{turns, 40, 0.01, 0.02, 0.0005});
+    QCOMPARE(c.State, Validity::Within);
+    QVERIFY2(std::abs(c.Value * 1e12 / picofarads - 1) <= 2e-5,
+             qPrintable(QString::number(c.Value * 1e12, 'g', 8)));
+}
+
+void TestCapacitance::enamelOfGradeOne() {
+    // Half the grade-1 minimum increase of IEC 60317-0-1 at the table's diameters, and a
+    // winding of one layer takes Medhurst's one-layer figure at a pitch of one wire.
+    QVERIFY(std::abs(EnamelThickness(0.0001) / 4e-6 - 1) <= 1e-9);
+    QVERIFY(std::abs(EnamelThickness(0.0005) / 12e-6 - 1) <= 1e-9);
+    QVERIFY(std::abs(EnamelThickness(0.001) / 17e-6 - 1) <= 1e-9);
+    const Figure one = SelfCapacitance(MultilayerWinding{30, 40, 0.01, 0.02, 0.0005});
+    QCOMPARE(one.Value, SelfCapacitance(OneLayerWinding{30, 0.01, 0.0005, 0.0005}).Value);
 }
 
 QTEST_GUILESS_MAIN(TestCapacitance)

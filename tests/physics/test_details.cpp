@@ -22,8 +22,6 @@ OneLayerWinding Typical() {
     return {55.5, 0.010, 0.0005, 0.0005};
 }
 
-} // namespace
-
 // Every figure and its note, for the checks that no figure is infinite or NaN.
 std::vector<const Figure*> AllFigures(const CoilDetails& d) {
     return {&d.FormulaInductance, &d.ExactInductance, &d.FormulaDeviationPercent,
@@ -33,10 +31,10 @@ std::vector<const Figure*> AllFigures(const CoilDetails& d) {
             &d.Q};
 }
 
-// The 1000 H answer on a 99.999 mm core of 0.008 mm wire, 99.999 mm long: 38 km of wire
-// in layers of 12,499 turns.
+// The 1000 H answer on a 99.999 mm core of 0.008 mm wire, 99.999 mm long: 121,099 turns,
+// 9 layers of 12,499 turns and 8,608 more, 38 km of wire.
 MultilayerWinding LongestWire() {
-    return {1.8e6, 12499, 0.099999, 0.099999, 8e-6};
+    return {121099, 12499, 0.099999, 0.099999, 8e-6};
 }
 
 } // namespace
@@ -158,36 +156,46 @@ void TestDetails::deviationFromBothInductances() {
 
 void TestDetails::multilayerResonance_data() {
     QTest::addColumn<MultilayerWinding>("winding");
-    QTest::newRow("440 turns, 11 layers of 40") << MultilayerWinding{440, 40, 0.01, 0.02, 0.0005};
+    QTest::addColumn<bool>("inductive");
+    QTest::newRow("440 turns, 11 layers of 40")
+        << MultilayerWinding{440, 40, 0.01, 0.02, 0.0005} << true;
     QTest::newRow("141 turns, 3 layers of 40 + 21")
-        << MultilayerWinding{141, 40, 0.01, 0.02, 0.0005};
-    QTest::newRow("38 km of 0.008 mm wire") << LongestWire();
+        << MultilayerWinding{141, 40, 0.01, 0.02, 0.0005} << true;
+    // 12.9 MΩ of wire against √(L/C) = 0.1 MΩ: the capacitance shunts the wire's
+    // resistance before the inductance counts, and the resonance is damped away.
+    QTest::newRow("38 km of 0.008 mm wire") << LongestWire() << false;
 }
 
 void TestDetails::multilayerResonance() {
     // Layered windings have a self-capacitance, a resonance below the half-wave bound and
     // a default frequency below the resonance.
     QFETCH(MultilayerWinding, winding);
+    QFETCH(bool, inductive);
     const CoilDetails d = Details(winding, 1e-3, 0);
     QCOMPARE(d.ExactInductance.State, Validity::Within);
     QCOMPARE(d.SelfCapacitance.State, Validity::Within);
-    QVERIFY(d.SelfCapacitance.Value > 1e-13 && d.SelfCapacitance.Value < 1e-9);
+    QVERIFY(d.SelfCapacitance.Value > 1e-12 && d.SelfCapacitance.Value < 1e-6);
     QVERIFY(d.SelfResonance.Estimated());
     QVERIFY(d.SelfResonance.Value <= d.SelfResonanceBound.Value);
     QVERIFY(d.Frequency < d.SelfResonance.Value);
-    QVERIFY(d.Q.Estimated());
+    QCOMPARE(d.Q.Estimated(), inductive);
+    QCOMPARE(d.SelfResonance.State == Validity::Within, inductive);
 }
 
 void TestDetails::resonanceNeverAboveHalfWave_data() {
     QTest::addColumn<OneLayerWinding>("winding");
-    QTest::newRow("typical 10 µH") << Typical();
-    QTest::newRow("2000 turns on 50 mm") << OneLayerWinding{2000, 0.05, 0.0002, 0.0002};
-    QTest::newRow("10000 turns on 2 mm") << OneLayerWinding{10000, 0.002, 0.0001, 0.0001};
-    QTest::newRow("long and thin, 1e5 turns") << OneLayerWinding{1e5, 0.001, 0.0001, 0.0001};
+    QTest::addColumn<bool>("capped");
+    QTest::newRow("typical 10 µH") << Typical() << false;
+    QTest::newRow("2000 turns on 50 mm") << OneLayerWinding{2000, 0.05, 0.0002, 0.0002} << false;
+    // Long and thin: Medhurst's capacitance with the inductance resonates above the wire's
+    // half-wave frequency (2.298 MHz against 2.272 MHz).
+    QTest::newRow("10000 turns on 2 mm") << OneLayerWinding{10000, 0.002, 0.0001, 0.0001} << true;
+    QTest::newRow("10000 turns on 20 mm") << OneLayerWinding{1e4, 0.02, 0.0002, 0.0002} << true;
 }
 
 void TestDetails::resonanceNeverAboveHalfWave() {
     QFETCH(OneLayerWinding, winding);
+    QFETCH(bool, capped);
     const CoilDetails d = Details(winding, 1e-3, 0);
     // Half a wavelength: c / (2 × the wire, π·(core + wire) a turn).
     const double wire = TwoPi / 2 * (winding.CoreDiameter + winding.WireDiameter) * winding.Turns;
@@ -196,10 +204,9 @@ void TestDetails::resonanceNeverAboveHalfWave() {
     QVERIFY(d.SelfResonance.Value <= bound);
     // Where the lumped estimate lies above the bound, the figure says so, and the
     // impedance resonates there too.
-    const double lumped = 1 / (TwoPi * std::sqrt(d.ExactInductance.Value * d.SelfCapacitance.Value));
-    if (lumped > bound) {
+    QCOMPARE(d.SelfResonance.Note.find("half a wavelength") != std::string::npos, capped);
+    if (capped) {
         QCOMPARE(d.SelfResonance.State, Validity::Outside);
-        QVERIFY(d.SelfResonance.Note.find("half a wavelength") != std::string::npos);
         QVERIFY(d.SelfResonance.Value > 0.99 * bound);
     }
     QVERIFY(Impedance(d, d.SelfResonance.Value * 0.999).imag() > 0);
