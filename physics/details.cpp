@@ -90,11 +90,13 @@ Figure DcFigure(const Common& c, double answerResistance) {
     Figure dc = Within(DcResistance(c.WireLength, c.WireDiameter));
     // The answer prints four digits: a smaller difference is its rounding.
     if (std::isfinite(answerResistance) && std::abs(dc.Value / answerResistance - 1) > 5e-4) {
-        dc.Note = c.Layered ? "the answer's " + Ohms(answerResistance) +
-                                  " runs every turn at the winding's mean diameter; the turns "
-                                  "as placed, each layer at its own diameter, give " +
+        dc.Note = c.Layered ? "the calculation's wire, every turn at the winding's mean "
+                              "diameter, gives " +
+                                  Ohms(answerResistance) +
+                                  "; the turns as placed, each layer at its own diameter, "
+                                  "give " +
                                   Ohms(dc.Value)
-                            : "the answer gives " + Ohms(answerResistance) +
+                            : "the calculation's wire gives " + Ohms(answerResistance) +
                                   "; the turns as placed give " + Ohms(dc.Value);
     }
     return dc;

@@ -68,9 +68,9 @@ struct CoilDetails {
 
 // The details of a coil at `frequency` hertz; a frequency of 0 or less picks the default
 // (1 MHz, or a tenth of the self-resonance when that is lower). `formulaInductance` is
-// the calculation's own figure, henries; `answerResistance` the DC resistance the
-// calculation reported, ohms (NaN when it reports none): where the placed turns give
-// another figure, the DC resistance says so and gives both.
+// the calculation's own figure, henries; `answerResistance` the DC resistance of the
+// calculation's wire, ohms (NaN when it has none): where the placed turns give another
+// figure, the DC resistance says so and gives both.
 CoilDetails Details(const CoilWinding& winding, double formulaInductance, double frequency,
                     double answerResistance = std::numeric_limits<double>::quiet_NaN());
 
