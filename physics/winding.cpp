@@ -46,13 +46,14 @@ double HelixLessLoops(const TurnLattice& l, double radius, double turns) {
 }
 
 // Σ over the full layers of HelixLessLoops: one by one for the first layers, then by
-// Gauss–Legendre in the layer index on panels doubling in width (the correction changes
-// smoothly with the radius), the midpoint rule's end terms being negligible beside it.
+// Gauss–Legendre in the layer index on panels growing eightfold (the correction changes
+// smoothly, as the logarithm of the radius), the midpoint rule's end terms being
+// negligible beside it.
 double FullLayerCorrections(const TurnLattice& l) {
     const auto at = [&l](double layer) {
         return HelixLessLoops(l, l.InnerRadius + layer * l.LayerPitch, l.TurnsPerLayer);
     };
-    constexpr double Direct = 16;
+    constexpr double Direct = 8;
     double sum = 0;
     for (double k = 0; k < std::min(l.FullLayers, Direct); ++k) {
         sum += at(k);
@@ -60,7 +61,7 @@ double FullLayerCorrections(const TurnLattice& l) {
     constexpr double Nodes[2] = {0.3399810435848563, 0.8611363115940526};
     constexpr double Weights[2] = {0.6521451548625461, 0.3478548451374538};
     for (double lo = Direct - 0.5; lo < l.FullLayers - 0.5;) {
-        const double hi = std::min(2 * lo + 0.5, l.FullLayers - 0.5);
+        const double hi = std::min(8 * (lo + 0.5) - 0.5, l.FullLayers - 0.5);
         const double mid = (lo + hi) / 2;
         const double half = (hi - lo) / 2;
         for (int i = 0; i < 2; ++i) {
