@@ -205,8 +205,9 @@ void TestDetailsWindow::recomputesAsAFrequencyIsTyped() {
     QCOMPARE(d.Frequency, 7e6);
     QVERIFY(Cell(opened, 6, 1) != before);
     QVERIFY(Cell(opened, 6, 0).contains(QStringLiteral("7 MHz")));
-    const double q = 2 * std::numbers::pi * 7e6 * d.ExactInductance.Value / d.AcResistance.Value;
-    QVERIFY(std::abs(d.Q.Value / q - 1) < 1e-12);
+    // Q of the impedance the plot draws: Im Z / Re Z.
+    const std::complex<double> z = physics::Impedance(d, 7e6);
+    QVERIFY(std::abs(d.Q.Value / (z.imag() / z.real()) - 1) < 1e-12);
     opened->findChild<QComboBox*>()->setCurrentIndex(0);
     QCOMPARE(opened->Details()->Frequency, 7e3);
     QVERIFY(Cell(opened, 8, 0).contains(QStringLiteral("7 kHz")));
