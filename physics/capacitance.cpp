@@ -89,8 +89,8 @@ double EnamelThickness(double wireDiameter) {
 double TurnToTurnCapacitance(double wireDiameter, double enamelThickness, double permittivity) {
     const double logRatio = std::log((wireDiameter + 2 * enamelThickness) / wireDiameter);
     const double theta = std::acos(1 - logRatio / permittivity);
-    return Epsilon0 * (permittivity * theta / logRatio + 1 / std::tan(theta / 2) -
-                       1 / std::tan(Pi / 12));
+    return Epsilon0 *
+           (permittivity * theta / logRatio + 1 / std::tan(theta / 2) - 1 / std::tan(Pi / 12));
 }
 
 Figure SelfCapacitance(const MultilayerWinding& w) {
@@ -110,8 +110,8 @@ Figure SelfCapacitance(const MultilayerWinding& w) {
     // Pairs of full layers: the turn length grows linearly with the layer, so the sum of
     // the mean turn lengths is the pair count times the middle pair's.
     const double pairs = fullLayers - 1;
-    double sum = pairs * 2 * Pi * (radius(0) + radius(fullLayers - 1)) / 2 *
-                 std::pow(w.TurnsPerLayer, 3);
+    double sum =
+        pairs * 2 * Pi * (radius(0) + radius(fullLayers - 1)) / 2 * std::pow(w.TurnsPerLayer, 3);
     if (rest > 0) {
         sum += 2 * Pi * (radius(fullLayers - 1) + radius(fullLayers)) / 2 * std::pow(rest, 3);
     }

@@ -142,8 +142,8 @@ Figure HalfWaveBound(double wireLength) {
 void Resonance(CoilDetails& d, const Figure& capacitance) {
     const Figure& l = d.ExactInductance;
     if (!l.Estimated() || !capacitance.Estimated() || !d.DcResistance.Estimated()) {
-        d.SelfResonance = NotEstimated(JoinNotes(l.Estimated() ? std::string() : l.Note,
-                                                 capacitance.Note));
+        d.SelfResonance =
+            NotEstimated(JoinNotes(l.Estimated() ? std::string() : l.Note, capacitance.Note));
         return;
     }
     d.ImpedanceCapacitance = capacitance.Value;
@@ -204,8 +204,8 @@ CoilDetails Details(const CoilWinding& winding, double formulaInductance, double
     d.FormulaDeviationPercent = Deviation(d.FormulaInductance, c.Inductance);
     d.SelfCapacitance = c.Capacitance;
     d.DcResistance = DcFigure(c, answerResistance);
-    d.SelfResonanceBound = c.Inductance.Estimated() ? HalfWaveBound(c.WireLength)
-                                                    : NotEstimated(c.Inductance.Note);
+    d.SelfResonanceBound =
+        c.Inductance.Estimated() ? HalfWaveBound(c.WireLength) : NotEstimated(c.Inductance.Note);
     Resonance(d, c.Capacitance);
     SetFrequency(d, frequency > 0 ? frequency : DefaultFrequency(d));
     return d;

@@ -103,8 +103,7 @@ double Tail(const Helix& h, const Phase& p, double phi) {
     // less (f'(b) − f'(a))/24, plus 7·(f'''(b) − f'''(a))/5760; d/dn = 2π·d/dx.
     const double xa = TwoPi * (first - 0.5) + phi;
     const double xb = TwoPi * (last + 0.5) + phi;
-    return TailIntegral(h, p, xa, xb) / TwoPi -
-           TwoPi * (Slope(h, p, xb) - Slope(h, p, xa)) / 24 +
+    return TailIntegral(h, p, xa, xb) / TwoPi - TwoPi * (Slope(h, p, xb) - Slope(h, p, xa)) / 24 +
            7 * TwoPi * TwoPi * TwoPi * (ThirdSlope(h, p, xb) - ThirdSlope(h, p, xa)) / 5760;
 }
 
@@ -119,7 +118,8 @@ double PhaseSum(const Helix& h, double theta) {
 }
 
 // Panel edges on [0, π]: narrowing geometrically towards 0 down to a tenth of the
-// narrowest peak (the wire or the pitch seen along the helix, √(R² + c²) a radian), and at the phase where the helix's far end cuts the sum (a kink).
+// narrowest peak (the wire or the pitch seen along the helix, √(R² + c²) a radian), and at the
+// phase where the helix's far end cuts the sum (a kink).
 std::vector<double> PanelEdges(const Helix& h, double pitch) {
     std::vector<double> edges{0, Pi};
     const double narrowest = std::min(std::sqrt(h.Gmd2), pitch) / std::hypot(h.Radius, h.Rise);
@@ -149,8 +149,7 @@ double GaussLegendre(const Helix& h, double from, double to) {
 } // namespace
 
 double HelixInductance(double radius, double pitch, double wireRadius, double turns) {
-    const Helix h{radius, pitch / TwoPi, std::exp(-0.5) * wireRadius * wireRadius,
-                  TwoPi * turns};
+    const Helix h{radius, pitch / TwoPi, std::exp(-0.5) * wireRadius * wireRadius, TwoPi * turns};
     const std::vector<double> edges = PanelEdges(h, pitch);
     double sum = 0;
     for (size_t i = 1; i < edges.size(); ++i) {

@@ -170,8 +170,7 @@ AcResistanceFigures AcResistances(double dcResistance, const LossGeometry& w, do
         return {Within(dowell), Within(dowell), Within(dowell)};
     }
     const double q = w.WireDiameter / 2 / SkinDepth(frequency);
-    const double round =
-        dcResistance * RoundWireFactor(q, w.WireDiameter / w.Pitch, w.Layers);
+    const double round = dcResistance * RoundWireFactor(q, w.WireDiameter / w.Pitch, w.Layers);
     const bool dowellLower = dowell <= round;
     const std::string dowellNote = "Dowell's layer model";
     const std::string roundNote = "round wire in the layer's field (Ferreira)";

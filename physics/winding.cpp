@@ -99,7 +99,8 @@ template <class G> double OddLayerSum(const G& g, double count) {
             const double mid = (lo + hi) / 2;
             const double half = (hi - lo) / 2;
             for (int i = 0; i < 2; ++i) {
-                sum += half / 2 * Weights[i] * (g(mid - half * Nodes[i]) + g(mid + half * Nodes[i]));
+                sum +=
+                    half / 2 * Weights[i] * (g(mid - half * Nodes[i]) + g(mid + half * Nodes[i]));
             }
             lo = hi;
         }
@@ -192,8 +193,7 @@ Figure ExactInductance(const OneLayerWinding& w) {
     if (const std::string why = Refusal(w); !why.empty()) {
         return NotEstimated(why);
     }
-    const double henries =
-        HelixInductance(MeanTurnRadius(w), w.Pitch, w.WireDiameter / 2, w.Turns);
+    const double henries = HelixInductance(MeanTurnRadius(w), w.Pitch, w.WireDiameter / 2, w.Turns);
     if (w.Pitch < w.WireDiameter) {
         return Outside(henries, "pitch below the wire diameter: the turns would overlap");
     }

@@ -202,9 +202,9 @@ void TestDetailsTranscript::figuresAgreeWithReportAndHand() {
     }
     // The range of the AC resistance holds the figure used, its lower end.
     const QString range = block.Figures.at(QStringLiteral("ac_resistance_range_ohm"));
-    QVERIFY(Relative(range.section(QLatin1String(".."), 0, 0).section(QLatin1Char(' '), 0, 0)
-                         .toDouble(),
-                     rAc) < 2e-5);
+    QVERIFY(Relative(
+                range.section(QLatin1String(".."), 0, 0).section(QLatin1Char(' '), 0, 0).toDouble(),
+                rAc) < 2e-5);
     QVERIFY(Relative(lExact, lFormula) < 0.15);
 }
 

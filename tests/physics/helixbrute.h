@@ -6,9 +6,9 @@
 // Each piece is r(s) = (R cos s, R sin s, z0 + rise·(s − start)) for s from start to
 // start + span; the wire's own part is the geometric mean distance g = ρ·e^(−1/4) added
 // under the root where both points lie on one piece within half a turn of each other
-// (elsewhere the conductors are at least a wire diameter apart and meet as filaments). Both integrals are split where the integrand peaks (a
-// point of one piece passing close to another) and graded towards the peaks; panels are
-// eight-point Gauss–Legendre.
+// (elsewhere the conductors are at least a wire diameter apart and meet as filaments). Both
+// integrals are split where the integrand peaks (a point of one piece passing close to another) and
+// graded towards the peaks; panels are eight-point Gauss–Legendre.
 #pragma once
 
 #include <algorithm>
@@ -36,8 +36,8 @@ struct Point {
 inline Point At(const HelixPiece& p, double s) {
     const double c = std::cos(s);
     const double n = std::sin(s);
-    return {p.Radius * c, p.Radius * n, p.Z0 + p.Rise * (s - p.Start), -p.Radius * n, p.Radius * c,
-            p.Rise};
+    return {p.Radius * c,  p.Radius * n, p.Z0 + p.Rise * (s - p.Start),
+            -p.Radius * n, p.Radius * c, p.Rise};
 }
 
 inline double Distance2(const Point& a, const Point& b) {
@@ -49,8 +49,8 @@ inline double Distance2(const Point& a, const Point& b) {
 
 inline constexpr double Nodes[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
                                     0.9602898564975363};
-inline constexpr double Weights[4] = {0.3626837833783620, 0.3137066458778873,
-                                      0.2223810344533745, 0.1012285362903763};
+inline constexpr double Weights[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
+                                      0.1012285362903763};
 
 template <class F> double Gauss(const F& f, double a, double b) {
     const double mid = (a + b) / 2;
@@ -118,9 +118,12 @@ inline double Inner(const Point& p0, double s0, const HelixPiece& b, double g2, 
         double sum = 0;
         for (int i = 0; i < 8; ++i) {
             const double node = (i < 4 ? -1 : 1) * Nodes[i % 4] * Pi;
-            const Point q{b.Radius * cosines[i], b.Radius * sines[i],
-                          b.Z0 + b.Rise * (centre + node - b.Start), -b.Radius * sines[i],
-                          b.Radius * cosines[i], b.Rise};
+            const Point q{b.Radius * cosines[i],
+                          b.Radius * sines[i],
+                          b.Z0 + b.Rise * (centre + node - b.Start),
+                          -b.Radius * sines[i],
+                          b.Radius * cosines[i],
+                          b.Rise};
             sum += weights[i] * (p0.Tx * q.Tx + p0.Ty * q.Ty + p0.Tz * q.Tz) /
                    std::sqrt(Distance2(p0, q));
         }

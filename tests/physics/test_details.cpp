@@ -24,10 +24,18 @@ OneLayerWinding Typical() {
 
 // Every figure and its note, for the checks that no figure is infinite or NaN.
 std::vector<const Figure*> AllFigures(const CoilDetails& d) {
-    return {&d.FormulaInductance, &d.ExactInductance, &d.FormulaDeviationPercent,
-            &d.SelfCapacitance,   &d.SelfResonance,   &d.DcResistance,
-            &d.SelfResonanceBound, &d.AcResistance,   &d.AcResistanceLow,
-            &d.AcResistanceHigh,  &d.Reactance,       &d.EffectiveInductance,
+    return {&d.FormulaInductance,
+            &d.ExactInductance,
+            &d.FormulaDeviationPercent,
+            &d.SelfCapacitance,
+            &d.SelfResonance,
+            &d.DcResistance,
+            &d.SelfResonanceBound,
+            &d.AcResistance,
+            &d.AcResistanceLow,
+            &d.AcResistanceHigh,
+            &d.Reactance,
+            &d.EffectiveInductance,
             &d.Q};
 }
 
@@ -82,8 +90,8 @@ void TestDetails::tableIsTheImpedance() {
     QVERIFY(std::abs(d.Reactance.Value / z.imag() - 1) <= 1e-12);
     QVERIFY(std::abs(d.EffectiveInductance.Value / (z.imag() / (TwoPi * f)) - 1) <= 1e-12);
     QVERIFY(std::abs(d.Q.Value / (z.imag() / z.real()) - 1) <= 1e-12);
-    QVERIFY(std::abs(d.AcResistance.Value / (AcResistances(d.DcResistance.Value, d.Loss, f)
-                                                 .Used.Value) -
+    QVERIFY(std::abs(d.AcResistance.Value /
+                         (AcResistances(d.DcResistance.Value, d.Loss, f).Used.Value) -
                      1) <= 1e-12);
     // Near the resonance the capacitance matters: Q falls below ωL/R, and the note says
     // the lumped model is an approximation there.
@@ -236,8 +244,10 @@ void TestDetails::dcResistanceOfTheAnswer() {
     const CoilDetails d = Details(w, 1e-4, 0, 0.4551);
     QVERIFY(std::abs(d.DcResistance.Value - 0.445802) <= 1e-6);
     QCOMPARE(d.DcResistance.State, Validity::Within);
-    QVERIFY2(d.DcResistance.Note.find("0.4551 Ω") != std::string::npos, d.DcResistance.Note.c_str());
-    QVERIFY2(d.DcResistance.Note.find("0.4458 Ω") != std::string::npos, d.DcResistance.Note.c_str());
+    QVERIFY2(d.DcResistance.Note.find("0.4551 Ω") != std::string::npos,
+             d.DcResistance.Note.c_str());
+    QVERIFY2(d.DcResistance.Note.find("0.4458 Ω") != std::string::npos,
+             d.DcResistance.Note.c_str());
     // The same figure as the answer's (within its four digits): no remark.
     const CoilDetails same = Details(w, 1e-4, 0, 0.4458);
     QVERIFY(same.DcResistance.Note.empty());
@@ -257,8 +267,8 @@ void TestDetails::finiteAtEveryFrequency() {
 void TestDetails::emptyWinding() {
     const CoilDetails d = Details(OneLayerWinding{0, 0.01, 0.0005, 0.0005}, 0, 0);
     for (const Figure* f : {&d.ExactInductance, &d.FormulaDeviationPercent, &d.SelfCapacitance,
-                            &d.SelfResonance, &d.DcResistance, &d.AcResistance, &d.Q,
-                            &d.Reactance, &d.EffectiveInductance, &d.SelfResonanceBound}) {
+                            &d.SelfResonance, &d.DcResistance, &d.AcResistance, &d.Q, &d.Reactance,
+                            &d.EffectiveInductance, &d.SelfResonanceBound}) {
         QCOMPARE(f->State, Validity::NotEstimated);
         QVERIFY(!f->Note.empty());
     }

@@ -107,7 +107,8 @@ void TestHelix::straightWire() {
     // μ0·l/2π·(ln(2l/ρ) − 3/4), to first order in ρ/l.
     const double wire = 1e-6;
     const double length = 0.5;
-    const double straight = brute::Mu0 * length / (2 * brute::Pi) * (std::log(2 * length / wire) - 0.75);
+    const double straight =
+        brute::Mu0 * length / (2 * brute::Pi) * (std::log(2 * length / wire) - 0.75);
     for (double turns : {3.0, 1000.5}) {
         const double helix = HelixInductance(1e-12, length / turns, wire, turns);
         QVERIFY2(std::abs(helix / straight - 1) <= 1e-5, qPrintable(Against(helix, straight)));

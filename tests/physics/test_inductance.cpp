@@ -145,9 +145,8 @@ void TestInductance::multilayerAgainstPairSum() {
     QVERIFY(ExactInductance(w).Estimated());
     const double lattice = MultilayerLoops(w);
     const double pairs = PairSum(PlaceTurns(w), wire / 2);
-    QVERIFY2(
-        std::abs(lattice / pairs - 1) <= 0.003,
-        qPrintable(QString("%1 against %2").arg(lattice, 0, 'g', 10).arg(pairs, 0, 'g', 10)));
+    QVERIFY2(std::abs(lattice / pairs - 1) <= 0.003,
+             qPrintable(QString("%1 against %2").arg(lattice, 0, 'g', 10).arg(pairs, 0, 'g', 10)));
 }
 
 void TestInductance::oneLayerAgainstLoopSum_data() {

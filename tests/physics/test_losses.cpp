@@ -211,8 +211,8 @@ void TestLosses::acResistanceRangeEdges_data() {
     QTest::newRow("4 layers at large Δ: Dowell low, round wire high")
         << 2.0 << 1.0 << 4.0 << 39.62179 << 77.80812;
     // q = 1, close-wound, one layer: Δ = 1.668581, within Dowell's range: 1.534504 alone.
-    QTest::newRow("close-wound, Δ within Dowell's range") << 1.0 << 1.0 << 1.0 << 1.534504
-                                                          << 1.534504;
+    QTest::newRow("close-wound, Δ within Dowell's range")
+        << 1.0 << 1.0 << 1.0 << 1.534504 << 1.534504;
 }
 
 void TestLosses::acResistanceRangeEdges() {
@@ -229,7 +229,8 @@ void TestLosses::acResistanceRangeEdges() {
                          .Length = 1,
                          .MeanDiameter = 0.01};
     const AcResistanceFigures r = AcResistances(2, w, f);
-    QVERIFY2(std::abs(r.Low.Value / (2 * low) - 1) <= 2e-6, qPrintable(QString::number(r.Low.Value)));
+    QVERIFY2(std::abs(r.Low.Value / (2 * low) - 1) <= 2e-6,
+             qPrintable(QString::number(r.Low.Value)));
     QVERIFY2(std::abs(r.High.Value / (2 * high) - 1) <= 2e-6,
              qPrintable(QString::number(r.High.Value)));
     // The impedance takes the lower; a range is flagged and says why.
