@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for the window's start-up: a bare Qt 6 Widgets window with 30 child
 // widgets (labels, fields and buttons), placed by hand like the calculator's, and
-// nothing else. It stops after its first frame as the calculator does, when the start-up
-// benchmark asks.
-#include "ui/firstframe.h"
-
+// nothing else. Built with the same stop after its first frame as the window's
+// benchmark build (firstframe.cpp).
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +28,6 @@ QWidget* Child(int index, QWidget* parent) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    wendova::ExitAfterFirstFrameWhenAsked(app);
     QWidget window;
     window.setWindowTitle(QStringLiteral("  Bare"));
     for (int index = 0; index < 3 * Rows; ++index) {

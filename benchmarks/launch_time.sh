@@ -8,6 +8,9 @@
 #
 #   launch_time.sh WENDOVA BARE_WINDOW [RUNS]      (RUNS defaults to 20)
 #
+# WENDOVA is the window's benchmark build (wendova_first_frame, the program's own main()
+# with the stop after the first frame), BARE_WINDOW the bare window built beside it.
+#
 # Each launch is timed by launch_to_frame, built beside BARE_WINDOW: from starting the
 # program to the X server's MapNotify of its first top-level window, and to the unmap
 # that the program sends right after its first frame with every control painted

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "calc/numbers.h"
 
+#include "calc/floattext.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,13 +21,9 @@ struct DecimalForm {
 };
 
 DecimalForm Decompose(double x) {
-    // to_chars, unlike printf, ignores the process locale.
-    char buffer[40];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer - 1, x, std::chars_format::scientific, 14).ptr;
-    *end = '\0';
+    const std::string text = ScientificText(x, 14);
     DecimalForm form;
-    const char* p = buffer;
+    const char* p = text.c_str();
     if (*p == '-') {
         form.Negative = true;
         ++p;
@@ -104,12 +101,7 @@ double RoundToSignificantDigits(double x) {
     if (x == 0 || !std::isfinite(x)) {
         return x;
     }
-    char buffer[40];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14).ptr;
-    double rounded = x;
-    std::from_chars(buffer, end, rounded, std::chars_format::scientific);
-    return rounded;
+    return ReadDouble(ScientificText(x, 14), NumberSyntax::Exponent).Value;
 }
 
 double WireResistance(double metres, double radiusMm) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "control/coildetails.h"
 
-#include <charconv>
+#include "calc/floattext.h"
+
 #include <cmath>
 
 namespace wendova {
@@ -71,10 +72,7 @@ physics::CoilDetails DetailsOf(const CoilResult& coil, double frequency) {
 }
 
 std::string ShortNumber(double value) {
-    char text[40];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
-    return std::string(text, end);
+    return GeneralText(value, 6);
 }
 
 std::vector<std::string> DetailLines(const std::optional<CoilResult>& coil, double frequency) {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "testing/scriptsession.h"
 
+#include "calc/floattext.h"
 #include "control/coildetails.h"
 #include "control/names.h"
 #include "control/panels.h"
 #include "control/utf8.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -33,10 +33,9 @@ std::optional<PanelId> PanelNamed(const std::string& name) {
 
 // A frequency in hertz as C writes numbers: a point, an exponent allowed.
 double Hertz(const std::string& text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        value <= 0) {
+    const ReadNumber number = ReadDouble(text, NumberSyntax::Exponent);
+    const double value = number.Value;
+    if (!number.Read || number.Length != text.size() || !std::isfinite(value) || value <= 0) {
         throw ScriptError("not a frequency in hertz: '" + text + "'");
     }
     return value;

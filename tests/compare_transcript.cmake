@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Replays SCRIPT with REPLAY and compares the transcript with EXPECTED, byte for byte.
-execute_process(COMMAND ${REPLAY} ${SCRIPT}
+# RUNNER, when given, starts REPLAY (Wine or node for a cross build).
+execute_process(COMMAND ${RUNNER} ${REPLAY} ${SCRIPT}
                 OUTPUT_VARIABLE actual
                 ERROR_VARIABLE errors
                 RESULT_VARIABLE status)

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Rounding, number text and the unit formatters.
+#include "calc/floattext.h"
 #include "calc/numbers.h"
 #include "calc/units.h"
 
 #include <QtTest>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 using namespace wendova;
@@ -17,6 +20,12 @@ private slots:
     void roundToHalf();
     void roundToHalfTenth_data();
     void roundToHalfTenth();
+    void scientificText_data();
+    void scientificText();
+    void generalText_data();
+    void generalText();
+    void readDouble_data();
+    void readDouble();
     void numberText_data();
     void numberText();
     void oneDecimalText_data();
@@ -58,6 +67,86 @@ void TestNumbers::roundToHalfTenth() {
     QFETCH(double, x);
     QFETCH(double, expected);
     QCOMPARE(RoundToHalfTenth(x), expected);
+}
+
+// Expected texts are C's printf on the same value, which rounds correctly: a tie on the
+// exact binary value goes to the even digit, and the shortest double reads back whole.
+void TestNumbers::scientificText_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a tenth, 14 digits") << 0.1 << 14 << "1.00000000000000e-01";
+    QTest::newRow("exact tie goes to even") << 0.125 << 1 << "1.2e-01";
+    QTest::newRow("tie at units goes to even") << 2.5 << 0 << "2e+00";
+    QTest::newRow("smallest subnormal") << 5e-324 << 14 << "4.94065645841247e-324";
+    QTest::newRow("negative, rounded up") << -123456.789 << 3 << "-1.235e+05";
+    QTest::newRow("three exponent digits") << 1e100 << 14 << "1.00000000000000e+100";
+}
+
+void TestNumbers::scientificText() {
+    QFETCH(double, x);
+    QFETCH(int, digits);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(ScientificText(x, digits)), expected);
+}
+
+void TestNumbers::generalText_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain down to 1e-4") << 0.0001 << "0.0001";
+    QTest::newRow("exponent below 1e-4") << 0.00001 << "1e-05";
+    QTest::newRow("six digits stay plain") << 123456.0 << "123456";
+    QTest::newRow("seven digits take the exponent") << 1234567.0 << "1.23457e+06";
+    QTest::newRow("whole number, no point") << 50.0 << "50";
+    QTest::newRow("negative half") << -0.5 << "-0.5";
+    QTest::newRow("trailing zeros dropped") << 2.0000005 << "2";
+}
+
+void TestNumbers::generalText() {
+    QFETCH(double, x);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(GeneralText(x, 6)), expected);
+}
+
+void TestNumbers::readDouble_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("exponent");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<double>("value");
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("a tenth") << "0.1" << false << true << 3 << 0.1;
+    QTest::newRow("seventeen digits, the nearest double")
+        << "0.30000000000000004" << false << true << 19 << 0.1 + 0.2;
+    QTest::newRow("2^53 + 1 ties to even")
+        << "9007199254740993" << false << true << 16 << 9007199254740992.0;
+    QTest::newRow("exponent read") << "2.5e-3" << true << true << 6 << 0.0025;
+    QTest::newRow("exponent left when fixed") << "2.5e-3" << false << true << 3 << 2.5;
+    QTest::newRow("point without digits before") << ".5" << false << true << 2 << 0.5;
+    QTest::newRow("smallest subnormal kept")
+        << "4.9406564584124654e-324" << true << true << 23 << 5e-324;
+    QTest::newRow("beyond range is infinity") << "1e400" << true << true << 5 << infinity;
+    QTest::newRow("below range is zero") << "1e-400" << true << true << 6 << 0.0;
+    QTest::newRow("400 digits is infinity")
+        << QString("1").append(QString(400, '0')) << false << true << 401 << infinity;
+    QTest::newRow("a point alone is no number") << "." << false << false << 0 << 0.0;
+    QTest::newRow("empty") << "" << true << false << 0 << 0.0;
+    QTest::newRow("letters") << "x1" << true << false << 0 << 0.0;
+}
+
+void TestNumbers::readDouble() {
+    QFETCH(QString, text);
+    QFETCH(bool, exponent);
+    QFETCH(bool, read);
+    QFETCH(int, length);
+    QFETCH(double, value);
+    const std::string bytes = text.toStdString();
+    const ReadNumber number =
+        ReadDouble(bytes, exponent ? NumberSyntax::Exponent : NumberSyntax::Fixed);
+    QCOMPARE(number.Read, read);
+    QCOMPARE(number.Length, static_cast<std::size_t>(length));
+    // Bit for bit: the nearest double, not one close to it (QCOMPARE on doubles is fuzzy).
+    QCOMPARE(std::bit_cast<std::uint64_t>(number.Value), std::bit_cast<std::uint64_t>(value));
 }
 
 void TestNumbers::numberText_data() {

@@ -12,6 +12,11 @@
 #include <iostream>
 #include <string>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 int RunScript(std::istream& in) {
@@ -39,6 +44,10 @@ int RunScript(std::istream& in) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The transcript is the same bytes everywhere: no CR before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     if (argc > 2) {
         std::cerr << "error: usage: wendova-replay [SCRIPT]\n";
         return 2;

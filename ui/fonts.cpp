@@ -10,16 +10,20 @@ namespace wendova {
 
 namespace {
 
-// MS Sans Serif is asked for only where it is installed: a family that is not there
-// still costs fontconfig a search for its substitutes, for every size and weight, and
-// the window would show the next family of the list anyway.
+// The window's faces, best first: MS Sans Serif, the metric-compatible Liberation Sans,
+// then Arial (Windows, macOS) and Helvetica (macOS) of the same widths, then DejaVu Sans.
+// The families Debian does not ship are asked for only where they are installed: a family
+// that is not there still costs fontconfig a search for its substitutes, for every size
+// and weight, and the window would show the next family of the list anyway.
 QStringList WindowFamilies() {
-    const QString classic = QStringLiteral("MS Sans Serif");
-    QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    if (QFontDatabase::families().contains(classic, Qt::CaseInsensitive)) {
-        families.prepend(classic);
-    }
-    return families;
+    const QStringList installed = QFontDatabase::families();
+    const auto ifInstalled = [&installed](const char* family) {
+        const QString name = QString::fromLatin1(family);
+        return installed.contains(name, Qt::CaseInsensitive) ? QStringList{name} : QStringList{};
+    };
+    return ifInstalled("MS Sans Serif") + QStringList{QStringLiteral("Liberation Sans")} +
+           ifInstalled("Arial") + ifInstalled("Helvetica") +
+           QStringList{QStringLiteral("DejaVu Sans")};
 }
 
 } // namespace

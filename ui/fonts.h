@@ -7,8 +7,9 @@
 
 namespace wendova {
 
-// The window's fonts were MS Sans Serif in points at 96 dots per inch; on Linux the
-// face falls back to the metric-compatible Liberation Sans, then DejaVu Sans. Sizes
+// The window's fonts were MS Sans Serif in points at 96 dots per inch; elsewhere the
+// face falls back to the metric-compatible Liberation Sans, Arial or Helvetica, then
+// DejaVu Sans. Sizes
 // become logical pixels so that text keeps its proportion to the twips layout.
 QFont WindowFont(const FontStyle& style);
 

@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/svgicon.h"
 #include "ui/twips.h"
+#include "ui/x11.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -13,15 +14,6 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QWindow>
-
-#ifdef WENDOVA_FRAME_XCB
-#include <xcb/xcb.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <optional>
-#include <string_view>
-#endif
 
 namespace wendova {
 
@@ -193,59 +185,13 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
     FitFrame();
 }
 
-#ifdef WENDOVA_FRAME_XCB
-namespace {
-
-xcb_connection_t* X11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers for X11 too, without a connection.
-    return x11 != nullptr && QGuiApplication::platformName() == QLatin1String("xcb")
-               ? x11->connection()
-               : nullptr;
-}
-
-xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
-    constexpr std::string_view name = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, name.size(), name.data()), nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-// The frame an X11 window manager states on the window: left, right, top, bottom.
-std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t window) {
-    const xcb_atom_t atom = FrameExtentsAtom(connection);
-    if (atom == XCB_ATOM_NONE) {
-        return std::nullopt;
-    }
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, atom, XCB_ATOM_CARDINAL, 0, 4),
-        nullptr);
-    std::optional<QMargins> frame;
-    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-        const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-        frame = QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
-                         static_cast<int>(sides[1]), static_cast<int>(sides[3]));
-    }
-    std::free(reply);
-    return frame;
-}
-
-} // namespace
-#endif
-
 // The frame around the window. Qt reads an X11 window manager's frame at a configure
 // event, which may come before the window manager states the frame; the window itself
 // holds the frame as it is now.
 QMargins HelpWindow::CurrentMargins() const {
-#ifdef WENDOVA_FRAME_XCB
-    if (xcb_connection_t* connection = X11Connection(); connection != nullptr && isVisible()) {
-        if (const auto frame = FrameExtents(connection, static_cast<xcb_window_t>(winId()))) {
-            return *frame;
-        }
+    if (const auto frame = StatedFrame(*this)) {
+        return *frame;
     }
-#endif
     const QRect outer = frameGeometry();
     const QRect client = geometry();
     return {client.left() - outer.left(), client.top() - outer.top(),
@@ -259,14 +205,9 @@ QSize HelpWindow::CurrentFrame() const {
 
 // A change of the frame an X11 window manager states is fitted to at once.
 bool HelpWindow::nativeEvent(const QByteArray& type, void* message, qintptr* result) {
-#ifdef WENDOVA_FRAME_XCB
-    if (type == "xcb_generic_event_t" && placed_) {
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
-            QMetaObject::invokeMethod(this, &HelpWindow::FitFrame, Qt::QueuedConnection);
-        }
+    if (placed_ && IsPropertyChange(type, message)) {
+        QMetaObject::invokeMethod(this, &HelpWindow::FitFrame, Qt::QueuedConnection);
     }
-#endif
     return QWidget::nativeEvent(type, message, result);
 }
 

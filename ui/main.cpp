@@ -3,7 +3,6 @@
 #include "ui/application.h"
 #include "ui/commandline.h"
 #include "ui/display.h"
-#include "ui/firstframe.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -46,7 +45,6 @@ int main(int argc, char** argv) {
     if (line.Request != wendova::CommandLineRequest::OpenWindow) {
         return Answer(line);
     }
-    wendova::ExitAfterFirstFrameWhenAsked(*app);
     wendova::SetUpApplication();
     wendova::MainWindow window;
     window.Start();

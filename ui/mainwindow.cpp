@@ -3,7 +3,6 @@
 
 #include "control/names.h"
 
-#include "ui/announcedframe.h"
 #include "ui/controlbuilder.h"
 #include "ui/controltable.h"
 #include "ui/fonts.h"
@@ -11,6 +10,7 @@
 #include "ui/resultpanel.h"
 #include "ui/svgicon.h"
 #include "ui/twips.h"
+#include "ui/x11.h"
 
 #include <QApplication>
 #include <QComboBox>

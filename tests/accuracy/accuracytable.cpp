@@ -4,7 +4,7 @@
 #include "calc/multilayer.h"
 #include "calc/numbers.h"
 #include "calc/onelayer.h"
-#include "physics/referencemodel.h"
+#include "tests/reference/referencemodel.h"
 
 #include <algorithm>
 #include <cmath>

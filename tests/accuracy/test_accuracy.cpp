@@ -3,8 +3,8 @@
 // formulas of the program against the reference model.
 #include "calc/numbers.h"
 #include "calc/onelayer.h"
-#include "physics/referencemodel.h"
 #include "tests/accuracy/accuracytable.h"
+#include "tests/reference/referencemodel.h"
 
 #include <QtTest>
 

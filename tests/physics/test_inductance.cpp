@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The inductance of the real winding against sums and corrections worked independently
 // here: the plain pair sum over every turn (elliptic integrals of the standard library,
-// physics/referencemodel.h) and Rosa's round-wire correction of Nagaoka's current sheet
+// tests/reference/referencemodel.h) and Rosa's round-wire correction of Nagaoka's current sheet
 // in Grover's form.
 #include "physics/latticesum.h"
-#include "physics/referencemodel.h"
 #include "physics/winding.h"
+#include "tests/reference/referencemodel.h"
 
 #include <QtTest>
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "ui/announcedframe.h"
+#include "ui/x11.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qtguiglobal.h>
 
-#ifdef WENDOVA_ANNOUNCED_FRAME_XCB
+#if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
 #include <array>
@@ -22,7 +24,7 @@
 
 namespace wendova {
 
-#ifdef WENDOVA_ANNOUNCED_FRAME_XCB
+#if QT_CONFIG(xcb)
 
 namespace {
 
@@ -41,6 +43,15 @@ struct Disconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 };
 using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
+
+// Qt's own connection, or none when the platform plugin is not xcb (the offscreen
+// platform answers for X11 too, without a connection).
+xcb_connection_t* QtConnection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr && QGuiApplication::platformName() == QLatin1String("xcb")
+               ? x11->connection()
+               : nullptr;
+}
 
 enum Atom { Supported, RequestFrameExtents, FrameExtents, AtomCount };
 
@@ -65,6 +76,15 @@ std::optional<std::array<xcb_atom_t, AtomCount>> Atoms(xcb_connection_t* connect
     return all ? std::optional(atoms) : std::nullopt;
 }
 
+// One atom, or none when it was never named on this display.
+xcb_atom_t AtomNamed(xcb_connection_t* connection, std::string_view name) {
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
 // The CARDINAL values of a property; empty when it is not set.
 std::vector<std::uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t window,
                                      xcb_atom_t property) {
@@ -76,6 +96,17 @@ std::vector<std::uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t 
     }
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// The frame stated in a _NET_FRAME_EXTENTS property: left, right, top, bottom.
+std::optional<QMargins> ExtentsOf(xcb_connection_t* connection, xcb_window_t window,
+                                  xcb_atom_t frameExtents) {
+    const std::vector<std::uint32_t> extents = Cardinals(connection, window, frameExtents);
+    if (extents.size() != 4) {
+        return std::nullopt;
+    }
+    return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                    static_cast<int>(extents[1]), static_cast<int>(extents[3]));
 }
 
 bool Offered(xcb_connection_t* connection, xcb_window_t root,
@@ -119,13 +150,7 @@ std::optional<QMargins> AskAndWait(xcb_window_t root, xcb_window_t window,
             if (change->window != window || change->atom != atoms[FrameExtents]) {
                 continue;
             }
-            // left, right, top, bottom
-            const std::vector<std::uint32_t> extents = Cardinals(c, window, atoms[FrameExtents]);
-            if (extents.size() != 4) {
-                return std::nullopt;
-            }
-            return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
-                            static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+            return ExtentsOf(c, window, atoms[FrameExtents]);
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
@@ -139,10 +164,8 @@ std::optional<QMargins> AskAndWait(xcb_window_t root, xcb_window_t window,
 } // namespace
 
 std::optional<QMargins> AnnouncedFrame(QWidget& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers for X11 too, without a connection.
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (connection == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
+    xcb_connection_t* connection = QtConnection();
+    if (connection == nullptr) {
         return std::nullopt;
     }
     const auto atoms = Atoms(connection);
@@ -164,11 +187,46 @@ std::optional<QMargins> AnnouncedFrame(QWidget& window) {
                     qRound(frame->right() / ratio), qRound(frame->bottom() / ratio));
 }
 
+std::optional<QMargins> StatedFrame(const QWidget& window) {
+    xcb_connection_t* connection = QtConnection();
+    if (connection == nullptr || !window.isVisible()) {
+        return std::nullopt;
+    }
+    const xcb_atom_t frameExtents = AtomNamed(connection, "_NET_FRAME_EXTENTS");
+    if (frameExtents == XCB_ATOM_NONE) {
+        return std::nullopt;
+    }
+    return ExtentsOf(connection, static_cast<xcb_window_t>(window.winId()), frameExtents);
+}
+
+bool IsPropertyChange(const QByteArray& type, const void* message) {
+    return type == "xcb_generic_event_t" &&
+           (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F) ==
+               XCB_PROPERTY_NOTIFY;
+}
+
+void SendUnmap(QWidget& window) {
+    if (xcb_connection_t* connection = QtConnection()) {
+        xcb_unmap_window(connection, static_cast<xcb_window_t>(window.winId()));
+        xcb_flush(connection);
+    }
+}
+
 #else
 
 std::optional<QMargins> AnnouncedFrame(QWidget&) {
     return std::nullopt;
 }
+
+std::optional<QMargins> StatedFrame(const QWidget&) {
+    return std::nullopt;
+}
+
+bool IsPropertyChange(const QByteArray&, const void*) {
+    return false;
+}
+
+void SendUnmap(QWidget&) {}
 
 #endif
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "physics/referencemodel.h"
+#include "tests/reference/referencemodel.h"
 
 #include <algorithm>
 #include <cmath>

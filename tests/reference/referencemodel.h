@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The reference inductance models: the plain, unshortened sums that the accuracy tests
 // hold Wendova's formulas against and that the faster lattice sum of physics/ is
-// checked by.
+// checked by. A twin for the tests, never linked into the program.
 //
 // Two models, in SI units (metres, henries), with the exact permeability 4π·10⁻⁷:
 // - a uniform current sheet on a cylinder, from Nagaoka's coefficient;

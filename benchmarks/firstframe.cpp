@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "ui/firstframe.h"
+// The start-up benchmark's stop, linked into the benchmark builds of the windows and never
+// into the program: when WENDOVA_EXIT_AFTER_FIRST_FRAME is set (any value), once every
+// visible widget of every shown window has been painted and the frame flushed, an unmap
+// of the first window goes to the X server after that frame (the watcher's sign that the
+// frame has arrived) and the process ends at once, without tearing anything down. It
+// starts with the application object, so the window's own main() is built unchanged.
+#include "ui/x11.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QSet>
 #include <QWidget>
-
-#ifdef WENDOVA_FIRST_FRAME_XCB
-#include <QGuiApplication>
-#include <xcb/xcb.h>
-#endif
 
 #include <cstdlib>
 
@@ -22,7 +24,7 @@ namespace {
 // widget has now been painted at least once.
 class FirstFrameWatch : public QObject {
 public:
-    explicit FirstFrameWatch(QApplication& application) : QObject(&application) {
+    explicit FirstFrameWatch(QCoreApplication& application) : QObject(&application) {
         application.installEventFilter(this);
     }
 
@@ -73,17 +75,7 @@ private:
     // The unmap follows the frame on the same connection: the server has taken the frame
     // when it reports the unmap.
     static void Stop(QWidget& window) {
-#ifdef WENDOVA_FIRST_FRAME_XCB
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        // The offscreen platform answers for X11 too, without a connection.
-        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-        if (connection != nullptr && QGuiApplication::platformName() == QLatin1String("xcb")) {
-            xcb_unmap_window(connection, static_cast<xcb_window_t>(window.winId()));
-            xcb_flush(connection);
-        }
-#else
-        Q_UNUSED(window);
-#endif
+        SendUnmap(window);
         std::_Exit(0);
     }
 
@@ -91,12 +83,15 @@ private:
     bool checkQueued_ = false;
 };
 
-} // namespace
-
-void ExitAfterFirstFrameWhenAsked(QApplication& application) {
-    if (qEnvironmentVariableIsSet(ExitAfterFirstFrameVariable)) {
-        new FirstFrameWatch(application);
+// Called from the application object's constructor.
+void WatchForFirstFrameWhenAsked() {
+    if (qEnvironmentVariableIsSet("WENDOVA_EXIT_AFTER_FIRST_FRAME")) {
+        new FirstFrameWatch(*QCoreApplication::instance());
     }
 }
+
+Q_COREAPP_STARTUP_FUNCTION(WatchForFirstFrameWhenAsked)
+
+} // namespace
 
 } // namespace wendova
