@@ -3,15 +3,17 @@
 # The Debian package of the build tree given as $1, made with cpack into a temporary
 # folder, then:
 #   package_test.sh BUILD VERSION contents   its control fields and files (dpkg-deb)
-#   package_test.sh BUILD VERSION lintian    lintian finds no error in it
+#   package_test.sh BUILD VERSION lintian    lintian's pedantic checks find nothing in it
+#                                            but the informational tags explained below
 # Exits 77 (skipped) when a tool it needs is missing. The build's install manifest is
 # left as it was found.
 set -eu
 build=$1
 version=$2
 check=$3
+tests=$(cd "$(dirname "$0")" && pwd)
 skip() { echo "SKIP: $*"; exit 77; }
-for tool in cpack dpkg-deb dpkg-shlibdeps fakeroot readelf; do
+for tool in cpack dpkg-deb dpkg-shlibdeps fakeroot readelf convert identify; do
     command -v "$tool" >/dev/null || skip "no $tool"
 done
 [ "$check" != lintian ] || command -v lintian >/dev/null || skip "no lintian"
@@ -46,6 +48,10 @@ contents)
                 /usr/share/metainfo/org.wendova.Wendova.metainfo.xml \
                 /usr/share/icons/hicolor/scalable/apps/org.wendova.Wendova.svg \
                 /usr/share/icons/hicolor/32x32/apps/org.wendova.Wendova.png \
+                /usr/share/icons/hicolor/48x48/apps/org.wendova.Wendova.png \
+                /usr/share/icons/hicolor/64x64/apps/org.wendova.Wendova.png \
+                /usr/share/icons/hicolor/128x128/apps/org.wendova.Wendova.png \
+                /usr/share/icons/hicolor/256x256/apps/org.wendova.Wendova.png \
                 /usr/share/man/man1/wendova.1.gz \
                 /usr/share/doc/wendova/copyright \
                 /usr/share/doc/wendova/changelog.gz; do
@@ -61,17 +67,60 @@ contents)
         grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
         fail "copyright is not DEP-5"
     grep -q '^License: Expat' "$work/root/usr/share/doc/wendova/copyright" || fail "License"
-    zcat "$work/root/usr/share/doc/wendova/changelog.gz" | head -n 1 |
-        grep -q "^wendova ($version) " || fail "changelog does not start with $version"
-    zcat "$work/root/usr/share/man/man1/wendova.1.gz" | grep -q "Wendova $version" ||
-        fail "manual page does not name $version"
+    zcat "$work/root/usr/share/doc/wendova/changelog.gz" >"$work/changelog"
+    head -n 1 "$work/changelog" | grep -q "^wendova ($version) " ||
+        fail "changelog does not start with $version"
+    # Its newest entry carries every change of CHANGELOG.md's newest, in the same words.
+    flat=$(sed -n '3,/^ -- /p' "$work/changelog" | sed 's/^  \* /\n/' | tr '\n' ' ' | tr -s ' ')
+    sh "$tests/newest_changes.sh" "$tests/../CHANGELOG.md" | while IFS= read -r change; do
+        case $flat in
+        *" $change "*) ;;
+        *) echo "FAIL: the changelog does not say: $change"; exit 1 ;;
+        esac
+    done || status=1
+    grep -q 'CHANGELOG' "$work/changelog" && fail "the changelog points at CHANGELOG.md"
+    # An address in the package leads somewhere: none but the copyright format's.
+    field Homepage | grep . && fail "a Homepage, which the project does not have yet"
+    find "$work/root" -type f ! -name '*.png' ! -path '*/bin/*' | while read -r file; do
+        case $file in *.gz) zcat "$file" ;; *) cat "$file" ;; esac
+    done | grep -Eo 'https?://[^] <>"]*' | sort -u >"$work/addresses"
+    grep -vx -e 'https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        -e 'http://www.w3.org/2000/svg' "$work/addresses" |
+        sed 's/^/FAIL: an address that leads nowhere: /' | grep . && status=1
+    # The icons of fixed size are the SVG icon drawn at their size: the dark red square,
+    # the grey former inside a turn, the corners clear.
+    for size in 48 64 128 256; do
+        icon="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/org.wendova.Wendova.png"
+        at() { convert "$icon" -format "%[hex:p{$(($1 * size / 32)),$(($2 * size / 32))}]" info:; }
+        [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "icon $size is not ${size}x${size}"
+        [ "$(at 2 6)" = 800000FF ] || fail "icon $size: no dark red at 2,6"
+        [ "$(at 16 3)" = 800000FF ] || fail "icon $size: no dark red at 16,3"
+        [ "$(at 12 16)" = 808080FF ] || fail "icon $size: no grey former at 12,16"
+        [ "$(at 0 0 | cut -c7-8)" != FF ] || fail "icon $size: its corner is not clear"
+    done
+    sh "$tests/hardening_test.sh" fortify "$work/root/usr/bin/wendova" || status=1
+    zcat "$work/root/usr/share/man/man1/wendova.1.gz" >"$work/manual"
+    grep -q "Wendova $version" "$work/manual" || fail "manual page does not name $version"
+    # The keys stand in bold at the head of the KEYS section's paragraphs.
+    sed -n '/^\.SH KEYS/,/^\.SH [^K]/p' "$work/manual" | sed -n 's/^\.BR\{0,1\} //p' |
+        sed 's/"[^"]*"/ /g' | tr ' ' '\n' >"$work/keys"
+    for key in Return Tab Shift+Tab Space F1 Escape Ctrl+C Ctrl+D Ctrl+Q; do
+        grep -Fxq "$key" "$work/keys" || fail "manual page: no key $key"
+    done
     grep -q "<release version=\"$version\"" \
         "$work/root/usr/share/metainfo/org.wendova.Wendova.metainfo.xml" || fail "metainfo release"
     ;;
 lintian)
     lintian --tag-display-limit 0 -I -E --pedantic "$deb" >"$work/lintian.log" 2>&1 || true
     cat "$work/lintian.log"
-    grep -q '^E:' "$work/lintian.log" && fail "lintian reports errors"
+    # Two informational tags are expected. The reports spell "Lenght" on purpose. cpack
+    # strips the program with plain strip, which keeps the compiler's .comment note
+    # (dh_strip removes it).
+    grep -E '^[A-Z]: ' "$work/lintian.log" |
+        grep -v -e '^I: wendova: spelling-error-in-binary Lenght Length \[usr/bin/wendova\]$' \
+            -e '^I: wendova: binary-has-unneeded-section \.comment \[usr/bin/wendova\]$' \
+            >"$work/tags" || true
+    [ -s "$work/tags" ] && fail "lintian tags: $(cat "$work/tags")"
     ;;
 *)
     fail "unknown check $check"

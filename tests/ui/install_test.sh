@@ -37,6 +37,10 @@ desktop-file-validate "$root/share/applications/$id.desktop" || status=1
 # The entry names the installed program and icon.
 grep -qx 'Exec=wendova' "$root/share/applications/$id.desktop" || { echo "Exec"; status=1; }
 grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || { echo "Icon"; status=1; }
-size=$(identify -format '%wx%h' "$root/share/icons/hicolor/32x32/apps/$id.png")
-[ "$size" = "32x32" ] || { echo "32x32 icon is $size"; status=1; }
+for size in 32 48 64 128 256; do
+    icon="$root/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ -f "$icon" ] || { echo "missing: the ${size}x${size} icon"; status=1; continue; }
+    shown=$(identify -format '%wx%h' "$icon")
+    [ "$shown" = "${size}x${size}" ] || { echo "${size}x${size} icon is $shown"; status=1; }
+done
 exit $status

@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: MIT
 # The whole path a user takes, on a real X server: open the window, click into the
 # fields, type the typical request, press Return, and see the left result panel turn
-# from grey to white. Starts its own Xvfb on a display number the server picks.
+# from grey to white. On the way, the window's X class is the one its desktop entry
+# names (StartupWMClass), by which a dock ties the window to its launcher. Starts its
+# own Xvfb on a display number the server picks.
 #
-#   real_x_test.sh PATH-TO-WENDOVA
+#   real_x_test.sh PATH-TO-WENDOVA DESKTOP-ENTRY
 set -eu
 program=$1
+desktop=$2
 . "$(cd "$(dirname "$0")" && pwd)/xserver.sh"
-for tool in Xvfb xdotool import convert xdpyinfo timeout; do
+for tool in Xvfb xdotool xprop import convert xdpyinfo timeout; do
     command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
 done
 work=$(mktemp -d)
@@ -26,6 +29,11 @@ start_xvfb "$work"
 QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
 app=$!
 find_window "$work"
+# WM_CLASS(STRING) = "instance", "class"
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+startup=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ -n "$startup" ] && [ "$class" = "$startup" ] ||
+    fail "the window's class is '$class', the desktop entry's StartupWMClass '$startup'"
 # The window may be mapped a moment before its first frame is painted: wait for the grey.
 wait_for 60 panel_is C0C0C0 || fail "Resulta1 is not grey at start-up"
 
