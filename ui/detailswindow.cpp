@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace wendova {
@@ -62,7 +63,11 @@ const char* MethodsLine = QT_TRANSLATE_NOOP(
                      "Resonance: lumped L and C. AC resistance: Dowell's factor, "
                      "never below the skin effect of the wire alone.");
 
+// A value that is not a finite number shows as a dash, as Engineering shows it.
 QString Number(double value, QChar mark, int digits) {
+    if (!std::isfinite(value)) {
+        return QStringLiteral("—");
+    }
     QString text = QString::number(value, 'g', digits);
     text.replace(QLatin1Char('.'), mark);
     return text.replace(QLatin1Char('-'), QChar(0x2212));
@@ -311,7 +316,7 @@ void DetailsWindow::Fill() {
            Picofarads(d.SelfCapacitance.Value, mark_));
     SetRow(ResonanceRow, tr("Self-resonant frequency"), d.SelfResonance,
            in(d.SelfResonance, tr("Hz")));
-    SetRow(BoundRow, tr("Resonance bound (wire half a wavelength)"), d.SelfResonanceBound,
+    SetRow(BoundRow, tr("Half-wave resonance bound"), d.SelfResonanceBound,
            in(d.SelfResonanceBound, tr("Hz")));
     SetRow(DcRow, tr("DC resistance (copper, 20 °C)"), d.DcResistance,
            in(d.DcResistance, tr("Ω")));
@@ -392,8 +397,9 @@ DetailsWindows::~DetailsWindows() {
 
 DetailsWindow* DetailsWindows::Show(const DetailsRequest& request) {
     const auto slot = static_cast<std::size_t>(request.Panel);
-    // A window of the answer the panel showed before goes; it deletes itself.
-    if (windows_[slot] && questions_[slot] != request.Question) {
+    // A window of the answer the panel showed before goes; it deletes itself. A window
+    // closed a moment ago is on its way out too.
+    if (windows_[slot] && (questions_[slot] != request.Question || !windows_[slot]->isVisible())) {
         windows_[slot]->close();
         windows_[slot] = nullptr;
     }

@@ -10,13 +10,16 @@
 #include "ui/impedanceplot.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace wendova;
 using namespace wendova::testing;
@@ -32,20 +35,43 @@ std::unique_ptr<MainWindow> ActiveWindow() {
     return window;
 }
 
-// The details of an answer in one layer (the typical request) or several (100 µH on a
-// 20 mm long core), once worked out and shown.
-DetailsWindow* OpenDetails(MainWindow& window, bool multilayer) {
-    if (multilayer) {
-        QTest::mouseClick(Find<QRadioButton>(window, "Option4"), Qt::LeftButton, {},
-                          QPoint(6, 8));
-        TypeTypicalRequest(window);
-        Type(window, "IndNAlt", "0");
-        Type(window, "EspComp", "20");
-    } else {
-        TypeTypicalRequest(window);
+// The answers the windows are opened on: the mode's two options, then the four fields.
+struct Answer {
+    const char* Options[2];
+    const char* Fields[4];
+};
+// The typical request: 10 µH on a 10 mm core, 0.5 mm wire.
+constexpr Answer OneLayer{{"Option2", "Option3"}, {"10", "10", "0.5", "0"}};
+// 100 µH on a 10 mm core 20 mm long, 0.5 mm wire.
+constexpr Answer Multilayer{{"Option2", "Option4"}, {"100", "10", "0.5", "20"}};
+// Two turns of 2 mm wire on a 40 mm core, 6 mm long: its impedance falls to
+// milliohms, whose labels are the widest.
+constexpr Answer FewTurns{{"Option1", "Option3"}, {"2", "40", "2", "6"}};
+
+// The details of an answer, once worked out and shown.
+DetailsWindow* OpenDetails(MainWindow& window, const Answer& answer) {
+    const char* const fields[] = {"IndNAlt", "Dnucleo", "Dfio", "EspComp"};
+    for (const char* option : answer.Options) {
+        QTest::mouseClick(Find<QRadioButton>(window, option), Qt::LeftButton, {}, QPoint(6, 8));
     }
+    for (int i = 0; i < 4; ++i) {
+        auto* field = Find<QLineEdit>(window, fields[i]);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QString::fromUtf8(answer.Fields[i]));
+    }
+    // A message box would hold the test up: answer it and say what it said.
+    QTimer::singleShot(500, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            qWarning("message: %s", qPrintable(box->text()));
+            box->accept();
+        }
+    });
     PressReturn(window, "IndNAlt");
     window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        qFatal("the window does not become active");
+    }
     QTest::keyClick(Find<QLineEdit>(window, "IndNAlt"), Qt::Key_D, Qt::ControlModifier);
     DetailsWindow* details = window.Details().Open(window.State().ActivePanel);
     if (details == nullptr) {
@@ -132,6 +158,7 @@ private slots:
     void opensWithinTheScreen_data();
     void opensWithinTheScreen();
     void everyRowReachableWhenSmall();
+    void axisTitlesClearOfTickLabels_data();
     void axisTitlesClearOfTickLabels();
 };
 
@@ -146,7 +173,7 @@ void TestDetailsFit::opensWithinTheScreen_data() {
 void TestDetailsFit::opensWithinTheScreen() {
     QFETCH(bool, multilayer);
     const auto window = ActiveWindow();
-    DetailsWindow* details = OpenDetails(*window, multilayer);
+    DetailsWindow* details = OpenDetails(*window, multilayer ? Multilayer : OneLayer);
     // A window manager frames the window after it is shown.
     QTest::qWait(300);
     const QRect area = window->screen()->availableGeometry();
@@ -161,7 +188,7 @@ void TestDetailsFit::opensWithinTheScreen() {
 // columns (figure and value) are wholly in sight.
 void TestDetailsFit::everyRowReachableWhenSmall() {
     const auto window = ActiveWindow();
-    DetailsWindow* details = OpenDetails(*window, false);
+    DetailsWindow* details = OpenDetails(*window, OneLayer);
     details->resize(details->minimumSize());
     QTest::qWait(100);
     QCoreApplication::processEvents();
@@ -197,9 +224,16 @@ void TestDetailsFit::everyRowReachableWhenSmall() {
 // The plot as the screen shows it. Left of the frame, from the edge: the rotated title,
 // then blank columns, then the impedance labels. Below it: the frequency labels, blank
 // rows, the title.
+void TestDetailsFit::axisTitlesClearOfTickLabels_data() {
+    QTest::addColumn<bool>("fewTurns");
+    QTest::newRow("ohms to megohms") << false;
+    QTest::newRow("milliohms") << true;
+}
+
 void TestDetailsFit::axisTitlesClearOfTickLabels() {
+    QFETCH(bool, fewTurns);
     const auto window = ActiveWindow();
-    DetailsWindow* details = OpenDetails(*window, false);
+    DetailsWindow* details = OpenDetails(*window, fewTurns ? FewTurns : OneLayer);
     const QImage image = details->Plot()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = details->Plot()->devicePixelRatioF();
     const QPoint corner = FrameCorner(image);
@@ -226,7 +260,7 @@ void TestDetailsFit::axisTitlesClearOfTickLabels() {
     const auto below = Runs(rows);
     QVERIFY2(below.size() >= 2, qPrintable(QStringLiteral("%1 runs below").arg(below.size())));
     QVERIFY(below.front().second - below.front().first < line);
-    SaveScreenshot(details->Plot(), "details-plot");
+    SaveScreenshot(details->Plot(), fewTurns ? "details-plot-milliohms" : "details-plot");
 }
 
 QTEST_MAIN(TestDetailsFit)

@@ -79,6 +79,9 @@ std::map<QString, QAction*> MenuOf(ResultPanel* panel) {
 // Ctrl+D, as the user presses it in the window.
 DetailsWindow* OpenNewest(MainWindow& window) {
     window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        qFatal("the window does not become active");
+    }
     QTest::keyClick(Find<QLineEdit>(window, "IndNAlt"), Qt::Key_D, Qt::ControlModifier);
     return window.Details().Open(window.State().ActivePanel);
 }
@@ -253,9 +256,12 @@ void TestDetailsWindow::refusesFrequenciesAtTheField() {
     const QColor normal = field->palette().color(QPalette::Base);
     QVERIFY(why->text().isEmpty());
     const QString figures = opened->TableText();
+    // Pasted over the whole text, as one edit.
+    QGuiApplication::clipboard()->setText(typed);
     field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, typed.isEmpty() ? Qt::Key_Backspace : Qt::Key_V,
+                    typed.isEmpty() ? Qt::NoModifier : Qt::ControlModifier);
+    QCOMPARE(field->text(), typed);
     QCOMPARE(why->text(), QStringLiteral("Frequency refused: %1. The figures are for 1 MHz.")
                               .arg(reason));
     QVERIFY(field->palette().color(QPalette::Base) != normal);
@@ -271,35 +277,38 @@ void TestDetailsWindow::refusesFrequenciesAtTheField() {
 }
 
 // A coil whose default frequency is below 1 MHz (1 mH on a 10 mm core resonates near
-// 4 MHz): the window opens showing MHz, the user types 2 before the figures arrive.
-// Expected: 2 MHz, the unit the user saw; the window never switches it to kHz then.
+// 4 MHz). Untouched, the field gets that default in kHz. Opened again, the window shows
+// MHz and the user types 2 before the figures arrive: 2 MHz it is, the unit the user saw;
+// the window never switches it to kHz under the typing.
 void TestDetailsWindow::typedWhileWorkingKeepsItsUnit() {
     const auto window = ActiveWindow();
     Type(*window, "IndNAlt", "1000");
     Type(*window, "Dnucleo", "10");
     Type(*window, "Dfio", "0.1");
     PressReturn(*window, "IndNAlt");
+    DetailsWindow* untouched = OpenNewest(*window);
+    QVERIFY(WaitReady(untouched));
+    QVERIFY(untouched->Details()->SelfResonance.Value < 1e7);
+    const auto unitOf = [](DetailsWindow* details) {
+        return details->findChild<QComboBox*>(QStringLiteral("DetailsFrequencyUnit"));
+    };
+    const auto fieldOf = [](DetailsWindow* details) {
+        return details->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
+    };
+    QCOMPARE(unitOf(untouched)->currentText(), QStringLiteral("kHz"));
+    const double shown = fieldOf(untouched)->text().toDouble() * 1e3;
+    QVERIFY(std::abs(untouched->Details()->Frequency / shown - 1) < 1e-12);
+    untouched->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DetailsWindow* opened = OpenNewest(*window);
+    QVERIFY(opened != nullptr && opened != untouched);
     QVERIFY(!opened->Details().has_value());
-    auto* field = opened->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
-    auto* unit = opened->findChild<QComboBox*>(QStringLiteral("DetailsFrequencyUnit"));
-    QCOMPARE(unit->currentText(), QStringLiteral("MHz"));
-    QTest::keyClicks(field, QStringLiteral("2"));
+    QCOMPARE(unitOf(opened)->currentText(), QStringLiteral("MHz"));
+    QTest::keyClicks(fieldOf(opened), QStringLiteral("2"));
     QVERIFY(WaitReady(opened));
-    QVERIFY(opened->Details()->SelfResonance.Value < 1e7);
-    QCOMPARE(unit->currentText(), QStringLiteral("MHz"));
-    QCOMPARE(field->text(), QStringLiteral("2"));
+    QCOMPARE(unitOf(opened)->currentText(), QStringLiteral("MHz"));
+    QCOMPARE(fieldOf(opened)->text(), QStringLiteral("2"));
     QCOMPARE(opened->Details()->Frequency, 2e6);
-    // Untouched, a window's field gets the default in the unit that suits it: 10 mH.
-    Type(*window, "IndNAlt", "0");
-    PressReturn(*window, "IndNAlt");
-    DetailsWindow* fresh = OpenNewest(*window);
-    QVERIFY(WaitReady(fresh));
-    QCOMPARE(fresh->findChild<QComboBox*>(QStringLiteral("DetailsFrequencyUnit"))->currentText(),
-             QStringLiteral("kHz"));
-    const double shown =
-        fresh->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"))->text().toDouble() * 1e3;
-    QVERIFY(std::abs(fresh->Details()->Frequency / shown - 1) < 1e-12);
 }
 
 // Builders think in picofarads: 0.6041 pF, not 604.1 fF.

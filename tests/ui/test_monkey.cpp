@@ -293,11 +293,17 @@ private:
         auto* field = details->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, draw_.OneIn(4) ? OddText(draw_).left(12)
-                                               : frequencies[draw_.Below(std::size(frequencies))]);
+        const QString text = draw_.OneIn(4) ? OddText(draw_).left(12)
+                                            : frequencies[draw_.Below(std::size(frequencies))];
+        // Key by key, as a keyboard gives any character.
+        for (const QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &key);
+        }
     }
 
-    // Each open details window: its field refused exactly when control refuses its text,
+    // Each open details window: its field refused exactly when control refuses its text
+    // (but for the empty field of a window still working),
     // its figures at the frequency read, and no value that is not a number.
     QString CheckDetails() const {
         const char mark = ReportMark(window_.State().Mark);
@@ -311,7 +317,9 @@ private:
             const FrequencyReading reading =
                 ReadFrequency(field->text().toStdString(), mark,
                               static_cast<FrequencyUnit>(unit->currentData().toInt()));
-            if (reading.Accepted() != reason->text().isEmpty()) {
+            // While the figures are worked out, an untouched field is empty and says nothing.
+            const bool waiting = !details->Details() && field->text().isEmpty();
+            if (reading.Accepted() != reason->text().isEmpty() && !waiting) {
                 return "the details field's refusal disagrees with control: " + field->text();
             }
             if (details->Details() && reading.Accepted() &&
