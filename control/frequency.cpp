@@ -36,7 +36,8 @@ bool ReadSignificand(std::string_view& text, char mark, Parts& parts) {
     bool marked = false;
     bool digit = false;
     long long beforeMark = 0;
-    while (!text.empty() && (IsDigit(text.front()) || text.front() == mark || text.front() == '.')) {
+    while (!text.empty() &&
+           (IsDigit(text.front()) || text.front() == mark || text.front() == '.')) {
         if (!IsDigit(text.front())) {
             if (marked) {
                 return false;

@@ -81,11 +81,10 @@ void TestDetailsRequest::readsFrequencies_data() {
     // Refused.
     QTest::newRow("empty") << "" << '.' << mega << 0.0 << refused(FrequencyRefusal::Blank);
     QTest::newRow("spaces") << "  " << '.' << mega << 0.0 << refused(FrequencyRefusal::Blank);
-    for (const char* text : {"abc", ".", "1.2.3", "1e", "1e+", "--5", "inf", "nan", "0x10",
-                             "5 MHz", "1 000", "7\xc2\xa0"}) {
-        QTest::addRow("not a number: %s", text)
-            << QString::fromUtf8(text) << '.' << mega << 0.0
-            << refused(FrequencyRefusal::NotANumber);
+    for (const char* text : {"abc", ".", "1.2.3", "1e", "1e+", "--5", "inf", "nan", "0x10", "5 MHz",
+                             "1 000", "7\xc2\xa0"}) {
+        QTest::addRow("not a number: %s", text) << QString::fromUtf8(text) << '.' << mega << 0.0
+                                                << refused(FrequencyRefusal::NotANumber);
     }
     QTest::newRow("comma under a point locale")
         << "2,5" << '.' << mega << 0.0 << refused(FrequencyRefusal::NotANumber);
@@ -93,15 +92,18 @@ void TestDetailsRequest::readsFrequencies_data() {
         QTest::addRow("zero or negative: %s", text)
             << text << '.' << mega << 0.0 << refused(FrequencyRefusal::NotPositive);
     }
-    QTest::newRow("below 1 Hz") << "0.5" << '.' << hertz << 0.0 << refused(FrequencyRefusal::TooLow);
+    QTest::newRow("below 1 Hz") << "0.5" << '.' << hertz << 0.0
+                                << refused(FrequencyRefusal::TooLow);
     QTest::newRow("just below 1 Hz")
         << "0.000999" << '.' << kilo << 0.0 << refused(FrequencyRefusal::TooLow);
     QTest::newRow("tiny exponent")
         << "1e-99999999999" << '.' << hertz << 0.0 << refused(FrequencyRefusal::TooLow);
     QTest::newRow("just above 10 GHz")
         << "10000.001" << '.' << mega << 0.0 << refused(FrequencyRefusal::TooHigh);
-    QTest::newRow("1e302 MHz") << "1e302" << '.' << mega << 0.0 << refused(FrequencyRefusal::TooHigh);
-    QTest::newRow("1e308 Hz") << "1e308" << '.' << hertz << 0.0 << refused(FrequencyRefusal::TooHigh);
+    QTest::newRow("1e302 MHz") << "1e302" << '.' << mega << 0.0
+                               << refused(FrequencyRefusal::TooHigh);
+    QTest::newRow("1e308 Hz") << "1e308" << '.' << hertz << 0.0
+                              << refused(FrequencyRefusal::TooHigh);
     QTest::newRow("huge exponent")
         << "1e99999999999999999999" << '.' << hertz << 0.0 << refused(FrequencyRefusal::TooHigh);
     QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << '.' << hertz << 0.0
@@ -159,13 +161,20 @@ void TestDetailsRequest::panelRequestReachesTheScreen() {
 void TestDetailsRequest::replayRefusesWhatTheWindowRefuses_data() {
     QTest::addColumn<QString>("hertz");
     QTest::addColumn<QString>("reply");
-    QTest::newRow("blank") << "" << "details refused: no frequency given";
-    QTest::newRow("letters") << "abc" << "details refused: not a number";
-    QTest::newRow("zero") << "0" << "details refused: zero or negative";
-    QTest::newRow("negative") << "-5" << "details refused: zero or negative";
-    QTest::newRow("0.5 Hz") << "0.5" << "details refused: below 1 Hz";
-    QTest::newRow("1e308 Hz") << "1e308" << "details refused: above 10 GHz";
-    QTest::newRow("1e302 Hz") << "1e302" << "details refused: above 10 GHz";
+    QTest::newRow("blank") << ""
+                           << "details refused: no frequency given";
+    QTest::newRow("letters") << "abc"
+                             << "details refused: not a number";
+    QTest::newRow("zero") << "0"
+                          << "details refused: zero or negative";
+    QTest::newRow("negative") << "-5"
+                              << "details refused: zero or negative";
+    QTest::newRow("0.5 Hz") << "0.5"
+                            << "details refused: below 1 Hz";
+    QTest::newRow("1e308 Hz") << "1e308"
+                              << "details refused: above 10 GHz";
+    QTest::newRow("1e302 Hz") << "1e302"
+                              << "details refused: above 10 GHz";
 }
 
 void TestDetailsRequest::replayRefusesWhatTheWindowRefuses() {
@@ -187,8 +196,8 @@ void TestDetailsRequest::replyCheckCatchesNonFiniteFigures() {
     QVERIFY(lines.size() >= 10);
     QCOMPARE(CheckDetailsReply(lines), std::string());
     for (const char* broken : {"detail ac_resistance_ohm: inf", "detail q: nan (outside: x)",
-                               "detail ac_resistance_range_ohm: 1..-inf", "detail q:",
-                               "details refused: above 10 GHz"}) {
+                               "detail ac_resistance_range_ohm: 1..-inf",
+                               "detail q:", "details refused: above 10 GHz"}) {
         std::vector<std::string> faulty = lines;
         faulty.back() = broken;
         QVERIFY2(!CheckDetailsReply(faulty).empty(), broken);

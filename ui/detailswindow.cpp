@@ -150,8 +150,9 @@ QWidget* DetailsWindow::BuildContent() {
     frequencyReason_->setMinimumHeight(frequencyReason_->fontMetrics().lineSpacing());
     frequencyReason_->setWordWrap(true);
     layout->addWidget(frequencyReason_);
-    auto* methods = new QLabel(
-        tr(MethodsLine) + QStringLiteral(" <a href=\"methods\">%1</a>").arg(tr("Methods")), content);
+    auto* methods = new QLabel(tr(MethodsLine) +
+                                   QStringLiteral(" <a href=\"methods\">%1</a>").arg(tr("Methods")),
+                               content);
     methods->setObjectName(QStringLiteral("DetailsMethods"));
     methods->setWordWrap(true);
     layout->addWidget(methods);
@@ -206,8 +207,7 @@ QLayout* DetailsWindow::BuildFrequencyRow() {
     copy->setObjectName(QStringLiteral("DetailsCopy"));
     row->addWidget(copy);
     connect(frequency_, &QLineEdit::textEdited, this, &DetailsWindow::FrequencyEdited);
-    connect(frequencyUnit_, &QComboBox::currentIndexChanged, this,
-            &DetailsWindow::FrequencyEdited);
+    connect(frequencyUnit_, &QComboBox::currentIndexChanged, this, &DetailsWindow::FrequencyEdited);
     connect(copy, &QPushButton::clicked, this, &DetailsWindow::Copy);
     return row;
 }
@@ -287,11 +287,12 @@ void DetailsWindow::ShowReading(const FrequencyReading& reading) {
     QPalette palette = frequency_->palette();
     palette.setColor(QPalette::Base, RefusedFieldColour);
     frequency_->setPalette(palette);
-    QString reason = tr("Frequency refused: %1.")
-                         .arg(QString::fromStdString(RefusalText(*reading.Refusal)));
+    QString reason =
+        tr("Frequency refused: %1.").arg(QString::fromStdString(RefusalText(*reading.Refusal)));
     if (details_) {
-        reason += QLatin1Char(' ') + tr("The figures are for %1.")
-                                         .arg(Engineering(details_->Frequency, tr("Hz"), mark_));
+        reason +=
+            QLatin1Char(' ') +
+            tr("The figures are for %1.").arg(Engineering(details_->Frequency, tr("Hz"), mark_));
     }
     QPalette reasonPalette = frequencyReason_->palette();
     reasonPalette.setColor(QPalette::WindowText, RefusedTextColour);
@@ -318,8 +319,7 @@ void DetailsWindow::Fill() {
            in(d.SelfResonance, tr("Hz")));
     SetRow(BoundRow, tr("Half-wave resonance bound"), d.SelfResonanceBound,
            in(d.SelfResonanceBound, tr("Hz")));
-    SetRow(DcRow, tr("DC resistance (copper, 20 °C)"), d.DcResistance,
-           in(d.DcResistance, tr("Ω")));
+    SetRow(DcRow, tr("DC resistance (copper, 20 °C)"), d.DcResistance, in(d.DcResistance, tr("Ω")));
     SetRow(AcRow, tr("AC resistance at %1").arg(at), d.AcResistance, in(d.AcResistance, tr("Ω")));
     SetRow(AcRangeRow, tr("AC resistance range at %1").arg(at),
            Joined(d.AcResistanceLow, d.AcResistanceHigh),

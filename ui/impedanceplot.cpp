@@ -46,9 +46,8 @@ int DecadeStep(double decades) {
 
 Axes AxesOf(const std::vector<ImpedancePoint>& curve) {
     const auto [least, most] =
-        std::minmax_element(curve.begin(), curve.end(), [](ImpedancePoint a, ImpedancePoint b) {
-            return a.Ohms < b.Ohms;
-        });
+        std::minmax_element(curve.begin(), curve.end(),
+                            [](ImpedancePoint a, ImpedancePoint b) { return a.Ohms < b.Ohms; });
     Axes axes{{},
               std::log10(curve.front().Hertz),
               std::log10(curve.back().Hertz),
@@ -129,8 +128,8 @@ void DrawGrid(QPainter& painter, const Axes& axes, const Margins& m, QChar mark,
         painter.setPen(grid);
         painter.drawLine(QPointF(x, axes.Area.top()), QPointF(x, axes.Area.bottom()));
         painter.setPen(text);
-        painter.drawText(QRectF(x - 60, axes.Area.bottom() + m.Gap, 120, m.Line),
-                         Qt::AlignHCenter, label);
+        painter.drawText(QRectF(x - 60, axes.Area.bottom() + m.Gap, 120, m.Line), Qt::AlignHCenter,
+                         label);
     }
     painter.drawRect(axes.Area);
 }

@@ -9,8 +9,8 @@
 #include "ui/detailswindow.h"
 #include "ui/impedanceplot.h"
 
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QRadioButton>

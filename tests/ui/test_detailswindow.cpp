@@ -236,13 +236,20 @@ void TestDetailsWindow::recomputesAsAFrequencyIsTyped() {
 void TestDetailsWindow::refusesFrequenciesAtTheField_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("blank") << "" << "no frequency given";
-    QTest::newRow("zero") << "0" << "zero or negative";
-    QTest::newRow("negative") << "-5" << "zero or negative";
-    QTest::newRow("letters") << "abc" << "not a number";
-    QTest::newRow("1e302 MHz") << "1e302" << "above 10 GHz";
-    QTest::newRow("20 GHz") << "20000" << "above 10 GHz";
-    QTest::newRow("0.5 Hz") << "0.0000005" << "below 1 Hz";
+    QTest::newRow("blank") << ""
+                           << "no frequency given";
+    QTest::newRow("zero") << "0"
+                          << "zero or negative";
+    QTest::newRow("negative") << "-5"
+                              << "zero or negative";
+    QTest::newRow("letters") << "abc"
+                             << "not a number";
+    QTest::newRow("1e302 MHz") << "1e302"
+                               << "above 10 GHz";
+    QTest::newRow("20 GHz") << "20000"
+                            << "above 10 GHz";
+    QTest::newRow("0.5 Hz") << "0.0000005"
+                            << "below 1 Hz";
 }
 
 void TestDetailsWindow::refusesFrequenciesAtTheField() {
@@ -262,8 +269,8 @@ void TestDetailsWindow::refusesFrequenciesAtTheField() {
     QTest::keyClick(field, typed.isEmpty() ? Qt::Key_Backspace : Qt::Key_V,
                     typed.isEmpty() ? Qt::NoModifier : Qt::ControlModifier);
     QCOMPARE(field->text(), typed);
-    QCOMPARE(why->text(), QStringLiteral("Frequency refused: %1. The figures are for 1 MHz.")
-                              .arg(reason));
+    QCOMPARE(why->text(),
+             QStringLiteral("Frequency refused: %1. The figures are for 1 MHz.").arg(reason));
     QVERIFY(field->palette().color(QPalette::Base) != normal);
     QCOMPARE(opened->Details()->Frequency, 1e6);
     QCOMPARE(opened->TableText(), figures);
@@ -340,7 +347,8 @@ void TestDetailsWindow::copiesTheWholeTable() {
     QCOMPARE(lines.size(), Rows + 1);
     QCOMPARE(lines.front(), opened->windowTitle());
     QCOMPARE(lines.at(1), QStringLiteral("Inductance, formula\t10 µH"));
-    QVERIFY(lines.at(DcRow + 1).startsWith(QStringLiteral("DC resistance (copper, 20 °C)\t158.5 mΩ")));
+    QVERIFY(
+        lines.at(DcRow + 1).startsWith(QStringLiteral("DC resistance (copper, 20 °C)\t158.5 mΩ")));
     QVERIFY(lines.at(QRow + 1).startsWith(QStringLiteral("Q at 1 MHz\t")));
 }
 

@@ -282,14 +282,15 @@ private:
                 open << details;
             }
         }
-        return open.isEmpty() ? nullptr : open[draw_.Below(static_cast<std::uint32_t>(open.size()))];
+        return open.isEmpty() ? nullptr
+                              : open[draw_.Below(static_cast<std::uint32_t>(open.size()))];
     }
 
     // A frequency as users type them, refused ones among them, or any odd text.
     void TypeFrequency(DetailsWindow* details) {
-        static const char* const frequencies[] = {"7",     "0",    "-5",  "abc",   "1e302",
-                                                  "",      "2,5",  "2.5", "10000", "0.001",
-                                                  "1e-3",  "9e99", ".",   "640",   "0.0005"};
+        static const char* const frequencies[] = {"7",    "0",    "-5",  "abc",   "1e302",
+                                                  "",     "2,5",  "2.5", "10000", "0.001",
+                                                  "1e-3", "9e99", ".",   "640",   "0.0005"};
         auto* field = details->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -312,8 +313,10 @@ private:
                 continue;
             }
             const auto* field = details->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
-            const auto* unit = details->findChild<QComboBox*>(QStringLiteral("DetailsFrequencyUnit"));
-            const auto* reason = details->findChild<QLabel*>(QStringLiteral("DetailsFrequencyReason"));
+            const auto* unit =
+                details->findChild<QComboBox*>(QStringLiteral("DetailsFrequencyUnit"));
+            const auto* reason =
+                details->findChild<QLabel*>(QStringLiteral("DetailsFrequencyReason"));
             const FrequencyReading reading =
                 ReadFrequency(field->text().toStdString(), mark,
                               static_cast<FrequencyUnit>(unit->currentData().toInt()));
