@@ -2,6 +2,7 @@
 #include "control/controller.h"
 
 #include "control/calculate.h"
+#include "control/detailsrequest.h"
 #include "control/modes.h"
 #include "control/panels.h"
 
@@ -72,6 +73,20 @@ void Controller::ShowHelp() {
 
 void Controller::UnitSelected() {
     platform_.SetFocus(FieldId::Inductance);
+}
+
+void Controller::ShowDetails(PanelId panel) {
+    if (const std::optional<DetailsRequest> request = DetailsRequestOn(state_, panel)) {
+        platform_.ShowDetails(*request);
+    }
+}
+
+// The newest answer stands on the active panel, unless none was given since the last
+// reset.
+void Controller::ShowNewestDetails() {
+    if (state_.PanelIndex != 0) {
+        ShowDetails(state_.ActivePanel);
+    }
 }
 
 } // namespace wendova

@@ -32,6 +32,10 @@ public:
     void ShowHelp();
     // The unit list's selection changed.
     void UnitSelected();
+    // A panel's "Coil details…": the details of the answer it shows, if any.
+    void ShowDetails(PanelId panel);
+    // Ctrl+D: the details of the newest answer, if one was given since the last reset.
+    void ShowNewestDetails();
 
     const CalcState& State() const { return state_; }
 

@@ -10,6 +10,8 @@
 
 namespace wendova {
 
+struct DetailsRequest;
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -47,6 +49,10 @@ public:
 
     // Opens the help window, or raises it when already open.
     virtual void ShowHelp(HelpWindowId window) = 0;
+
+    // Opens the coil details window of the request's panel, or brings it up when it
+    // shows that answer already.
+    virtual void ShowDetails(const DetailsRequest& request) = 0;
 };
 
 } // namespace wendova

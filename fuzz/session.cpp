@@ -39,6 +39,11 @@ std::string FuzzSession::Act(const std::string& command, const std::string& line
     if (command == "calculate") {
         return CheckPress(before, script_.State(), script_.Screen());
     }
+    if (command == "details") {
+        if (std::string fault = CheckDetailsReply(script_.DetailsPrinted()); !fault.empty()) {
+            return fault;
+        }
+    }
     return CheckStanding(script_.State(), script_.Screen());
 }
 

@@ -270,4 +270,45 @@ std::string PressAndCheck(Controller& controller, RecordingPlatform& platform) {
     return CheckPress(before, controller.State(), platform);
 }
 
+namespace {
+
+// A number as "%.6g" writes it: digits, a point, an exponent; "inf" and "nan" are not.
+bool FiniteNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789.e+-") == std::string_view::npos &&
+           text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+bool FiniteValue(std::string_view value) {
+    value = value.substr(0, value.find(' '));
+    if (value == "none") {
+        return true;
+    }
+    const std::size_t range = value.find("..");
+    if (range == std::string_view::npos) {
+        return FiniteNumber(value);
+    }
+    return FiniteNumber(value.substr(0, range)) && FiniteNumber(value.substr(range + 2));
+}
+
+} // namespace
+
+std::string CheckDetailsReply(const std::vector<std::string>& lines) {
+    if (lines.empty()) {
+        return "a details command printed nothing";
+    }
+    if (lines.front().starts_with("details refused: ")) {
+        return lines.size() == 1 ? "" : "a refused details command printed figures";
+    }
+    for (const std::string& line : lines) {
+        const std::size_t colon = line.find(": ");
+        if (!line.starts_with("detail ") || colon == std::string::npos) {
+            return "not a detail line: " + line;
+        }
+        if (line != "detail none: empty panel" && !FiniteValue(line.substr(colon + 2))) {
+            return "a detail is not a finite number: " + line;
+        }
+    }
+    return {};
+}
+
 } // namespace wendova

@@ -41,6 +41,10 @@ std::string CheckStanding(const CalcState& state, const RecordingPlatform& platf
 std::string CheckPress(const ScreenSnapshot& before, const CalcState& state,
                        const RecordingPlatform& platform);
 
+// The reply to a `details` command: one refusal line, or lines "detail NAME: VALUE"
+// whose value starts with a finite number (two joined by ".." for a range) or "none".
+std::string CheckDetailsReply(const std::vector<std::string>& lines);
+
 // Presses Calculate and checks everything above; the empty text when all holds.
 std::string PressAndCheck(Controller& controller, RecordingPlatform& platform);
 

@@ -2,6 +2,7 @@
 #include "testing/recordingplatform.h"
 
 #include "calc/report.h"
+#include "control/detailsrequest.h"
 #include "control/modes.h"
 #include "control/names.h"
 #include "control/utf8.h"
@@ -48,6 +49,7 @@ void RecordingPlatform::Reset() {
     focus_ = FieldId::Inductance;
     messages_.clear();
     help_.clear();
+    details_.clear();
     beeps_ = 0;
 }
 
@@ -161,6 +163,11 @@ bool RecordingPlatform::SelectUnit(int index) {
 void RecordingPlatform::ShowHelp(HelpWindowId window) {
     help_.push_back(window);
     Line(std::string("help: ") + Name(window));
+}
+
+void RecordingPlatform::ShowDetails(const DetailsRequest& request) {
+    details_.push_back(request.Panel);
+    Line(std::string("details window: ") + Name(request.Panel) + " (" + request.Question + ")");
 }
 
 void RecordingPlatform::TypeIntoField(FieldId field, char32_t key) {

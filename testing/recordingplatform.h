@@ -51,6 +51,7 @@ public:
     void FillUnitList(const std::vector<std::string>& units, int selected) override;
     int SelectedUnit() const override { return selectedUnit_; }
     void ShowHelp(HelpWindowId window) override;
+    void ShowDetails(const DetailsRequest& request) override;
 
     // What the user does without the program: paste a text, pick a unit.
     void PasteText(FieldId field, const std::string& text) { fields_[field] = text; }
@@ -67,6 +68,8 @@ public:
     int BeepCount() const { return beeps_; }
     FieldId Focus() const { return focus_; }
     const std::vector<HelpWindowId>& HelpShown() const { return help_; }
+    // The panels whose details window was asked for, in order.
+    const std::vector<PanelId>& DetailsShown() const { return details_; }
 
     // "panel NAME COLOUR", a STYLE|TEXT line for each printed line, "end".
     void WritePanel(PanelId panel) const;
@@ -86,6 +89,7 @@ private:
     FieldId focus_ = FieldId::Inductance;
     std::vector<std::string> messages_;
     std::vector<HelpWindowId> help_;
+    std::vector<PanelId> details_;
     int beeps_ = 0;
 };
 

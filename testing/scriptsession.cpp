@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "testing/scriptsession.h"
 
-#include "calc/floattext.h"
-#include "control/coildetails.h"
+#include "control/detailsrequest.h"
 #include "control/names.h"
 #include "control/panels.h"
 #include "control/utf8.h"
 
-#include <cmath>
 #include <optional>
 
 namespace wendova {
@@ -29,16 +27,6 @@ std::optional<PanelId> PanelNamed(const std::string& name) {
         }
     }
     return std::nullopt;
-}
-
-// A frequency in hertz as C writes numbers: a point, an exponent allowed.
-double Hertz(const std::string& text) {
-    const ReadNumber number = ReadDouble(text, NumberSyntax::Exponent);
-    const double value = number.Value;
-    if (!number.Read || number.Length != text.size() || !std::isfinite(value) || value <= 0) {
-        throw ScriptError("not a frequency in hertz: '" + text + "'");
-    }
-    return value;
 }
 
 } // namespace
@@ -143,18 +131,21 @@ void ScriptSession::Calculate() {
     }
 }
 
-// The figures of the coil on a panel, at the frequency given or the default one.
+// The figures of the coil on a panel, at the frequency given or the default one; a
+// frequency the window would refuse is refused with its reason.
 void ScriptSession::Details(const std::string& rest) {
     const auto space = rest.find(' ');
     const std::optional<PanelId> panel = PanelNamed(rest.substr(0, space));
     if (!panel) {
         throw ScriptError("no panel '" + rest.substr(0, space) + "'");
     }
-    const double frequency = space == std::string::npos ? 0 : Hertz(rest.substr(space + 1));
+    const std::optional<std::string> hertz =
+        space == std::string::npos ? std::nullopt : std::optional(rest.substr(space + 1));
+    details_ = DetailsReply(State(), *panel, hertz);
     if (out_ == nullptr) {
         return;
     }
-    for (const std::string& line : DetailLines(CoilOn(State(), *panel), frequency)) {
+    for (const std::string& line : details_) {
         *out_ << line << '\n';
     }
 }

@@ -14,6 +14,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace wendova {
 
@@ -36,6 +37,8 @@ public:
 
     const RecordingPlatform& Screen() const { return platform_; }
     const CalcState& State() const { return controller_->State(); }
+    // The lines the last `details` command printed (or would have printed).
+    const std::vector<std::string>& DetailsPrinted() const { return details_; }
 
 private:
     void Locale(const std::string& name);
@@ -49,6 +52,7 @@ private:
     RecordingPlatform platform_;
     std::unique_ptr<Controller> controller_;
     std::string locale_ = "point";
+    std::vector<std::string> details_;
 };
 
 } // namespace wendova

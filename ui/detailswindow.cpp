@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/detailswindow.h"
 
-#include "control/coildetails.h"
-#include "control/panels.h"
 #include "ui/impedanceplot.h"
 
 #include <QApplication>
@@ -14,11 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -32,171 +33,322 @@ enum Row {
     DeviationRow,
     CapacitanceRow,
     ResonanceRow,
+    BoundRow,
     DcRow,
     AcRow,
+    AcRangeRow,
     ReactanceRow,
+    EffectiveRow,
     QRow,
     RowCount
 };
 
-constexpr double KiloHertz = 1e3;
-constexpr double MegaHertz = 1e6;
+// The points of the impedance curve.
+constexpr int CurveSamples = 400;
 
+// The size the window asks for, and the least it shrinks to, where the screen has room.
+constexpr QSize WantedSize(720, 700);
+constexpr QSize LeastSize(420, 300);
+// Room for the frame a window manager adds, not known before the window is shown.
+constexpr QSize FrameAllowance(16, 48);
+
+const QColor OutsideColour(0xB0, 0x50, 0x00);
+const QColor RefusedFieldColour(0xFF, 0xD8, 0xD8);
+const QColor RefusedTextColour(0xB0, 0x00, 0x00);
+
+// What the figures rest on, in one line: the methods help holds them in full.
 const char* MethodsLine = QT_TRANSLATE_NOOP(
     "DetailsWindow", "Inductance: loops of round wire, Maxwell's mutual inductance. "
                      "Capacitance: Medhurst, Knight's pitch factor (one layer). "
                      "Resonance: lumped L and C. AC resistance: Dowell's factor, "
                      "never below the skin effect of the wire alone.");
 
+// A value that is not a finite number shows as a dash, as Engineering shows it.
 QString Number(double value, QChar mark, int digits) {
+    if (!std::isfinite(value)) {
+        return QStringLiteral("—");
+    }
     QString text = QString::number(value, 'g', digits);
     text.replace(QLatin1Char('.'), mark);
     return text.replace(QLatin1Char('-'), QChar(0x2212));
 }
 
-} // namespace
-
-DetailsWindow::DetailsWindow(const CoilResult& coil, const QString& question, char mark,
-                             QWidget* owner)
-    : QWidget(owner, Qt::Window), mark_(QLatin1Char(mark)) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("CoilDetails"));
-    Build(question);
-    Start(coil);
+// Coil builders read self-capacitance in picofarads, also below one.
+QString Picofarads(double farads, QChar mark) {
+    return Number(farads * 1e12, mark, 4) + QStringLiteral(" pF");
 }
 
-void DetailsWindow::Build(const QString& question) {
-    setWindowTitle(tr("Details: %1").arg(question));
+// A deviation carries its sign: positive when the formula reads high.
+QString SignedPercent(double value, QChar mark) {
+    return (value > 0 ? QStringLiteral("+") : QString()) + Number(value, mark, 3) +
+           QStringLiteral(" %");
+}
+
+// A reactance below zero is the self-capacitance's: the coil is capacitive there.
+QString ReactanceText(double ohms, QChar mark) {
+    const QString value = Engineering(ohms, QStringLiteral("Ω"), mark);
+    return ohms < 0 ? DetailsWindow::tr("%1, capacitive").arg(value) : value;
+}
+
+// The worse state of two figures with every caveat of both, for a row showing both.
+physics::Figure Joined(const physics::Figure& a, const physics::Figure& b) {
+    if (!a.Estimated() || !b.Estimated()) {
+        return a.Estimated() ? b : a;
+    }
+    physics::Figure joined = a.State == physics::Validity::Outside ? a : b;
+    if (a.Note != b.Note && !a.Note.empty() && !b.Note.empty()) {
+        joined.Note = a.Note + "; " + b.Note;
+    } else {
+        joined.Note = a.Note.empty() ? b.Note : a.Note;
+    }
+    return joined;
+}
+
+// The AC resistance range: the lower and higher methods' figures, or one where they agree.
+QString RangeText(const physics::Figure& low, const physics::Figure& high, QChar mark) {
+    const QString lowText = Engineering(low.Value, QStringLiteral("Ω"), mark);
+    if (low.Value == high.Value) {
+        return lowText;
+    }
+    return lowText + QStringLiteral(" – ") + Engineering(high.Value, QStringLiteral("Ω"), mark);
+}
+
+QSize Bounded(QSize size, const QRect& area) {
+    return size.boundedTo(area.size() - FrameAllowance).expandedTo(QSize(120, 90));
+}
+
+} // namespace
+
+DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* owner)
+    : QWidget(owner, Qt::Window), mark_(QLatin1Char(request.Mark)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("CoilDetails"));
+    setWindowTitle(tr("Details: %1").arg(QString::fromStdString(request.Question)));
     auto* layout = new QVBoxLayout(this);
-    table_ = new QTableWidget(RowCount, 3, this);
-    table_->setHorizontalHeaderLabels({tr("Figure"), tr("Value"), tr("Note")});
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
-    // A long note wraps onto more lines of its row rather than being cut.
-    table_->setWordWrap(true);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    // Every row in sight: the table is as tall as its rows.
-    table_->verticalHeader()->setMinimumSectionSize(table_->fontMetrics().lineSpacing() + 6);
-    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // Every row stays reachable however small the window is made: the whole content
+    // scrolls rather than squeezing the table.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("DetailsScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(BuildContent());
+    layout->addWidget(scroll_);
+    FitToScreen(owner);
+    frequency_->setFocus();
+    Start(request);
+}
+
+QWidget* DetailsWindow::BuildContent() {
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    BuildTable();
     layout->addWidget(table_);
-    auto* frequencyRow = new QHBoxLayout;
-    frequencyRow->addWidget(new QLabel(tr("Frequency:"), this));
-    frequency_ = new QLineEdit(this);
-    frequency_->setObjectName(QStringLiteral("DetailsFrequency"));
-    frequencyRow->addWidget(frequency_);
-    frequencyUnit_ = new QComboBox(this);
-    frequencyUnit_->addItem(tr("kHz"), KiloHertz);
-    frequencyUnit_->addItem(tr("MHz"), MegaHertz);
-    frequencyUnit_->setCurrentIndex(1);
-    frequencyRow->addWidget(frequencyUnit_);
-    frequencyRow->addStretch();
-    auto* copy = new QPushButton(tr("&Copy table"), this);
-    frequencyRow->addWidget(copy);
-    layout->addLayout(frequencyRow);
-    auto* methods = new QLabel(
-        tr(MethodsLine) + QStringLiteral(" <a href=\"methods\">%1</a>").arg(tr("Methods")), this);
+    layout->addLayout(BuildFrequencyRow());
+    frequencyReason_ = new QLabel(content);
+    frequencyReason_->setObjectName(QStringLiteral("DetailsFrequencyReason"));
+    frequencyReason_->setMinimumHeight(frequencyReason_->fontMetrics().lineSpacing());
+    frequencyReason_->setWordWrap(true);
+    layout->addWidget(frequencyReason_);
+    auto* methods = new QLabel(tr(MethodsLine) +
+                                   QStringLiteral(" <a href=\"methods\">%1</a>").arg(tr("Methods")),
+                               content);
     methods->setObjectName(QStringLiteral("DetailsMethods"));
     methods->setWordWrap(true);
     layout->addWidget(methods);
-    plot_ = new ImpedancePlot(this);
+    plot_ = new ImpedancePlot(content);
     plot_->SetMark(mark_);
     layout->addWidget(plot_, 1);
-    connect(frequency_, &QLineEdit::textEdited, this, &DetailsWindow::FrequencyTyped);
-    connect(frequencyUnit_, &QComboBox::currentIndexChanged, this, &DetailsWindow::FrequencyTyped);
-    connect(copy, &QPushButton::clicked, this, &DetailsWindow::Copy);
     connect(methods, &QLabel::linkActivated, this, &DetailsWindow::ShowMethods);
+    return content;
+}
+
+void DetailsWindow::BuildTable() {
+    table_ = new QTableWidget(RowCount, 3);
+    table_->setHorizontalHeaderLabels({tr("Figure"), tr("Value"), tr("Note")});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    QHeaderView* columns = table_->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A long note wraps onto more lines of its row rather than being cut.
+    columns->setSectionResizeMode(2, QHeaderView::Stretch);
+    table_->setWordWrap(true);
+    QHeaderView* rows = table_->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
+    rows->setMinimumSectionSize(table_->fontMetrics().lineSpacing() + 6);
+    // Every row in sight: the table is as tall as its rows and is never squeezed below
+    // that; the window's scroll area scrolls instead.
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(rows, &QHeaderView::sectionResized, table_, [this] { table_->updateGeometry(); });
     for (int row = 0; row < RowCount; ++row) {
         SetRow(row, QString(), physics::NotEstimated(tr("working…").toStdString()), QString());
     }
-    frequency_->setFocus();
-    resize(720, 660);
+}
+
+QLayout* DetailsWindow::BuildFrequencyRow() {
+    auto* row = new QHBoxLayout;
+    auto* caption = new QLabel(tr("&Frequency:"));
+    row->addWidget(caption);
+    frequency_ = new QLineEdit;
+    frequency_->setObjectName(QStringLiteral("DetailsFrequency"));
+    caption->setBuddy(frequency_);
+    row->addWidget(frequency_);
+    frequencyUnit_ = new QComboBox;
+    frequencyUnit_->setObjectName(QStringLiteral("DetailsFrequencyUnit"));
+    frequencyUnit_->addItem(tr("kHz"), static_cast<int>(FrequencyUnit::KiloHertz));
+    frequencyUnit_->addItem(tr("MHz"), static_cast<int>(FrequencyUnit::MegaHertz));
+    frequencyUnit_->setCurrentIndex(1);
+    row->addWidget(frequencyUnit_);
+    row->addStretch();
+    auto* copy = new QPushButton(tr("&Copy table"));
+    copy->setObjectName(QStringLiteral("DetailsCopy"));
+    row->addWidget(copy);
+    connect(frequency_, &QLineEdit::textEdited, this, &DetailsWindow::FrequencyEdited);
+    connect(frequencyUnit_, &QComboBox::currentIndexChanged, this, &DetailsWindow::FrequencyEdited);
+    connect(copy, &QPushButton::clicked, this, &DetailsWindow::Copy);
+    return row;
+}
+
+// Opens on the owner's screen, within its available area whatever the scale, centred
+// on the owner and never below the least size that shows the table's columns.
+void DetailsWindow::FitToScreen(QWidget* owner) {
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    setMinimumSize(Bounded(LeastSize, area));
+    resize(Bounded(WantedSize, area));
+    QRect placed(QPoint(), size() + FrameAllowance);
+    placed.moveCenter(owner != nullptr ? owner->frameGeometry().center() : area.center());
+    placed.moveLeft(std::clamp(placed.left(), area.left(),
+                               std::max(area.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), area.top(),
+                              std::max(area.top(), area.bottom() + 1 - placed.height())));
+    move(placed.topLeft());
 }
 
 // The exact inductance of a large winding takes long: it is worked out on a thread of
 // its own, which ends by itself also when the window has closed meanwhile.
-void DetailsWindow::Start(const CoilResult& coil) {
+void DetailsWindow::Start(const DetailsRequest& request) {
     auto result = std::make_shared<physics::CoilDetails>();
-    QThread* worker = QThread::create([coil, result] { *result = DetailsOf(coil, 0); });
+    QThread* worker = QThread::create([request, result] { *result = WorkOutDetails(request); });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &QThread::finished, this, [this, result] { Show(*result); });
     worker->start();
 }
 
+// The figures arrive at the default frequency. A frequency the user typed meanwhile is
+// read in the unit the user saw while typing it.
 void DetailsWindow::Show(const physics::CoilDetails& details) {
     details_ = details;
-    const bool mega = details.Frequency >= MegaHertz;
-    const QSignalBlocker blockUnit(frequencyUnit_);
-    frequencyUnit_->setCurrentIndex(mega ? 1 : 0);
-    const double typed = TypedFrequency();
-    if (typed > 0) {
-        physics::SetFrequency(*details_, typed);
-    } else {
-        frequency_->setText(Number(details.Frequency / (mega ? MegaHertz : KiloHertz), mark_, 6));
+    if (!frequencyTouched_) {
+        FillDefaultFrequency();
     }
-    Fill();
+    ReadTypedFrequency();
     emit Ready();
 }
 
-// A frequency that is not a positive number leaves the figures as they stand.
-double DetailsWindow::TypedFrequency() const {
-    QString text = frequency_->text().trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = text.toDouble(&ok) * frequencyUnit_->currentData().toDouble();
-    return ok && std::isfinite(value) && value > 0 ? value : 0;
+void DetailsWindow::FillDefaultFrequency() {
+    const bool mega = details_->Frequency >= 1e6;
+    const QSignalBlocker blockUnit(frequencyUnit_);
+    frequencyUnit_->setCurrentIndex(mega ? 1 : 0);
+    frequency_->setText(Number(details_->Frequency / (mega ? 1e6 : 1e3), mark_, 6));
 }
 
-void DetailsWindow::FrequencyTyped() {
-    const double hertz = TypedFrequency();
-    if (!details_ || hertz <= 0) {
+void DetailsWindow::FrequencyEdited() {
+    frequencyTouched_ = true;
+    ReadTypedFrequency();
+}
+
+// An accepted frequency moves the figures to it; a refused one leaves them where they
+// are, and the field says why.
+void DetailsWindow::ReadTypedFrequency() {
+    const auto unit = static_cast<FrequencyUnit>(frequencyUnit_->currentData().toInt());
+    const FrequencyReading reading =
+        ReadFrequency(frequency_->text().toStdString(), mark_.toLatin1(), unit);
+    if (details_ && reading.Accepted()) {
+        MoveDetails(*details_, reading.Hertz);
+    }
+    if (details_) {
+        Fill();
+    }
+    ShowReading(reading);
+}
+
+void DetailsWindow::ShowReading(const FrequencyReading& reading) {
+    if (reading.Accepted()) {
+        // A palette of no roles of its own: the field's colours are the window's again.
+        frequency_->setPalette(QPalette());
+        frequencyReason_->clear();
+        frequency_->setAccessibleDescription(QString());
         return;
     }
-    physics::SetFrequency(*details_, hertz);
-    Fill();
+    QPalette palette = frequency_->palette();
+    palette.setColor(QPalette::Base, RefusedFieldColour);
+    frequency_->setPalette(palette);
+    QString reason =
+        tr("Frequency refused: %1.").arg(QString::fromStdString(RefusalText(*reading.Refusal)));
+    if (details_) {
+        reason +=
+            QLatin1Char(' ') +
+            tr("The figures are for %1.").arg(Engineering(details_->Frequency, tr("Hz"), mark_));
+    }
+    QPalette reasonPalette = frequencyReason_->palette();
+    reasonPalette.setColor(QPalette::WindowText, RefusedTextColour);
+    frequencyReason_->setPalette(reasonPalette);
+    frequencyReason_->setText(reason);
+    frequency_->setAccessibleDescription(reason);
 }
 
 void DetailsWindow::Fill() {
     const physics::CoilDetails& d = *details_;
     const QString at = Engineering(d.Frequency, tr("Hz"), mark_);
-    SetRow(FormulaRow, tr("Inductance, formula"), d.FormulaInductance, tr("H"));
-    SetRow(ExactRow, tr("Inductance, real winding"), d.ExactInductance, tr("H"));
-    SetRow(DeviationRow, tr("Deviation of the formula"), d.FormulaDeviationPercent, tr("%"));
-    SetRow(CapacitanceRow, tr("Self-capacitance"), d.SelfCapacitance, tr("F"));
-    SetRow(ResonanceRow, tr("Self-resonant frequency"), d.SelfResonance, tr("Hz"));
-    SetRow(DcRow, tr("DC resistance (copper, 20 °C)"), d.DcResistance, tr("Ω"));
-    SetRow(AcRow, tr("AC resistance at %1").arg(at), d.AcResistance, tr("Ω"));
-    SetRow(ReactanceRow, tr("Reactance at %1").arg(at), d.Reactance, tr("Ω"));
-    SetRow(QRow, tr("Q at %1").arg(at), d.Q, QString());
-    plot_->SetDetails(d);
+    const auto in = [this](const physics::Figure& f, const QString& unit) {
+        return Engineering(f.Value, unit, mark_);
+    };
+    SetRow(FormulaRow, tr("Inductance, formula"), d.FormulaInductance,
+           in(d.FormulaInductance, tr("H")));
+    SetRow(ExactRow, tr("Inductance, real winding"), d.ExactInductance,
+           in(d.ExactInductance, tr("H")));
+    SetRow(DeviationRow, tr("Deviation of the formula"), d.FormulaDeviationPercent,
+           SignedPercent(d.FormulaDeviationPercent.Value, mark_));
+    SetRow(CapacitanceRow, tr("Self-capacitance"), d.SelfCapacitance,
+           Picofarads(d.SelfCapacitance.Value, mark_));
+    SetRow(ResonanceRow, tr("Self-resonant frequency"), d.SelfResonance,
+           in(d.SelfResonance, tr("Hz")));
+    SetRow(BoundRow, tr("Half-wave resonance bound"), d.SelfResonanceBound,
+           in(d.SelfResonanceBound, tr("Hz")));
+    SetRow(DcRow, tr("DC resistance (copper, 20 °C)"), d.DcResistance, in(d.DcResistance, tr("Ω")));
+    SetRow(AcRow, tr("AC resistance at %1").arg(at), d.AcResistance, in(d.AcResistance, tr("Ω")));
+    SetRow(AcRangeRow, tr("AC resistance range at %1").arg(at),
+           Joined(d.AcResistanceLow, d.AcResistanceHigh),
+           RangeText(d.AcResistanceLow, d.AcResistanceHigh, mark_));
+    SetRow(ReactanceRow, tr("Reactance at %1").arg(at), d.Reactance,
+           ReactanceText(d.Reactance.Value, mark_));
+    SetRow(EffectiveRow, tr("Effective inductance at %1").arg(at), d.EffectiveInductance,
+           in(d.EffectiveInductance, tr("H")));
+    SetRow(QRow, tr("Q at %1").arg(at), d.Q, Number(d.Q.Value, mark_, 3));
+    std::optional<double> resonance;
+    if (d.SelfResonance.Estimated()) {
+        resonance = d.SelfResonance.Value;
+    }
+    plot_->SetCurve(ImpedanceCurve(d, CurveSamples), d.Frequency, resonance);
 }
 
+// `value` is the figure's value as shown; a figure not estimated shows that instead.
 void DetailsWindow::SetRow(int row, const QString& name, const physics::Figure& figure,
-                           const QString& unit) {
-    QString value;
-    if (figure.Estimated()) {
-        // A deviation carries its sign: positive when the formula reads high.
-        value = unit == QLatin1String("%")
-                    ? (figure.Value > 0 ? QStringLiteral("+") : QString()) +
-                          Number(figure.Value, mark_, 3) + QStringLiteral(" %")
-                : unit.isEmpty() ? Number(figure.Value, mark_, 3)
-                                 : Engineering(figure.Value, unit, mark_);
-    } else {
-        value = tr("not estimated");
-    }
+                           const QString& value) {
     QString note = QString::fromStdString(figure.Note);
     if (figure.State == physics::Validity::Outside) {
         note = tr("outside its range: %1").arg(note);
     }
-    const QString cells[] = {name, value, note};
+    const QString cells[] = {name, figure.Estimated() ? value : tr("not estimated"), note};
     for (int column = 0; column < 3; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         item->setToolTip(note);
         if (figure.State == physics::Validity::Outside && column == 1) {
-            item->setForeground(QColor(0xB0, 0x50, 0x00));
+            item->setForeground(OutsideColour);
         }
         table_->setItem(row, column, item);
     }
@@ -232,7 +384,7 @@ void DetailsWindow::ShowMethods() {
         if (file.open(QIODevice::ReadOnly)) {
             methods_->setHtml(QString::fromUtf8(file.readAll()));
         }
-        methods_->resize(560, 520);
+        methods_->resize(Bounded(QSize(560, 520), screen()->availableGeometry()));
     }
     methods_->show();
     methods_->raise();
@@ -243,21 +395,17 @@ DetailsWindows::~DetailsWindows() {
     CloseAll();
 }
 
-DetailsWindow* DetailsWindows::Show(PanelId panel, const CalcState& state) {
-    const std::optional<CoilResult>& coil = CoilOn(state, panel);
-    if (!coil) {
-        return nullptr;
-    }
-    const auto slot = static_cast<std::size_t>(panel);
-    const QString question = QString::fromStdString(QuestionOn(state, panel));
-    // A window of the answer the panel showed before goes; it deletes itself.
-    if (windows_[slot] && questions_[slot] != question) {
+DetailsWindow* DetailsWindows::Show(const DetailsRequest& request) {
+    const auto slot = static_cast<std::size_t>(request.Panel);
+    // A window of the answer the panel showed before goes; it deletes itself. A window
+    // closed a moment ago is on its way out too.
+    if (windows_[slot] && (questions_[slot] != request.Question || !windows_[slot]->isVisible())) {
         windows_[slot]->close();
         windows_[slot] = nullptr;
     }
     if (!windows_[slot]) {
-        windows_[slot] = new DetailsWindow(*coil, question, ReportMark(state.Mark), owner_);
-        questions_[slot] = question;
+        windows_[slot] = new DetailsWindow(request, owner_);
+        questions_[slot] = request.Question;
     }
     windows_[slot]->show();
     windows_[slot]->raise();

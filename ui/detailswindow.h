@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The coil details of one answer in a window of its own: the figures of the real
 // winding, AC resistance, reactance and Q at a frequency the user types, and the
-// impedance against frequency. The details are worked out off the window's thread.
+// impedance against frequency. The figures come from control/ (control/detailsrequest.h):
+// worked out there off the window's thread, moved there to the frequency typed, which
+// control/ also reads and refuses.
 #pragma once
 
-#include "control/calcstate.h"
+#include "control/detailsrequest.h"
 #include "control/ids.h"
-#include "physics/details.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -17,7 +18,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class QTextBrowser;
 
@@ -28,9 +29,9 @@ class ImpedancePlot;
 class DetailsWindow : public QWidget {
     Q_OBJECT
 public:
-    // `question` is the answer's question in short; `mark` the reports' decimal mark.
-    DetailsWindow(const CoilResult& coil, const QString& question, char mark,
-                  QWidget* owner = nullptr);
+    // Opens with its figures being worked out; `owner` is the main window, whose screen
+    // the window opens on.
+    explicit DetailsWindow(const DetailsRequest& request, QWidget* owner = nullptr);
 
     // The details once worked out; empty while they are being worked out.
     const std::optional<physics::CoilDetails>& Details() const { return details_; }
@@ -43,23 +44,33 @@ signals:
     void Ready();
 
 private:
-    void Build(const QString& question);
-    void Start(const CoilResult& coil);
+    QWidget* BuildContent();
+    void BuildTable();
+    QLayout* BuildFrequencyRow();
+    void FitToScreen(QWidget* owner);
+    void Start(const DetailsRequest& request);
     void Show(const physics::CoilDetails& details);
-    void FrequencyTyped();
+    void FillDefaultFrequency();
+    void FrequencyEdited();
+    void ReadTypedFrequency();
+    void ShowReading(const FrequencyReading& reading);
     void Fill();
-    void SetRow(int row, const QString& name, const physics::Figure& figure, const QString& unit);
+    void SetRow(int row, const QString& name, const physics::Figure& figure, const QString& value);
     void ShowMethods();
     void Copy() const;
-    double TypedFrequency() const;
 
     QChar mark_;
+    QScrollArea* scroll_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLineEdit* frequency_ = nullptr;
     QComboBox* frequencyUnit_ = nullptr;
+    QLabel* frequencyReason_ = nullptr;
     ImpedancePlot* plot_ = nullptr;
     QPointer<QTextBrowser> methods_;
     std::optional<physics::CoilDetails> details_;
+    // The user has typed a frequency or chosen a unit: from then on the field and its
+    // unit are the user's, never filled in or switched by the window.
+    bool frequencyTouched_ = false;
 };
 
 // At most one details window a panel: opening an open one brings it up, showing the
@@ -71,15 +82,16 @@ public:
     DetailsWindows(const DetailsWindows&) = delete;
     DetailsWindows& operator=(const DetailsWindows&) = delete;
 
-    // Opens the details of the answer `panel` shows; nothing when it shows none.
-    DetailsWindow* Show(PanelId panel, const CalcState& state);
+    // Opens the details of the request's answer, replacing a window of the answer its
+    // panel showed before.
+    DetailsWindow* Show(const DetailsRequest& request);
     DetailsWindow* Open(PanelId panel) const;
     void CloseAll();
 
 private:
     QWidget* owner_;
     std::array<QPointer<DetailsWindow>, 3> windows_;
-    std::array<QString, 3> questions_;
+    std::array<std::string, 3> questions_;
 };
 
 } // namespace wendova

@@ -13,8 +13,6 @@ namespace wendova {
 
 namespace {
 
-constexpr int Samples = 400;
-
 struct Prefix {
     double Scale;
     const char16_t* Text;
@@ -46,6 +44,144 @@ int DecadeStep(double decades) {
     return decades > 16 ? 4 : decades > 8 ? 2 : 1;
 }
 
+Axes AxesOf(const std::vector<ImpedancePoint>& curve) {
+    const auto [least, most] =
+        std::minmax_element(curve.begin(), curve.end(),
+                            [](ImpedancePoint a, ImpedancePoint b) { return a.Ohms < b.Ohms; });
+    Axes axes{{},
+              std::log10(curve.front().Hertz),
+              std::log10(curve.back().Hertz),
+              std::floor(std::log10(least->Ohms)),
+              std::ceil(std::log10(most->Ohms))};
+    if (axes.MaxY <= axes.MinY) {
+        axes.MaxY = axes.MinY + 1;
+    }
+    return axes;
+}
+
+// The decades that carry a label on the impedance axis, and their labels.
+std::vector<std::pair<double, QString>> OhmLabels(const Axes& axes, QChar mark) {
+    std::vector<std::pair<double, QString>> labels;
+    const int step = DecadeStep(axes.MaxY - axes.MinY);
+    for (double e = axes.MinY; e <= axes.MaxY + 1e-9; e += step) {
+        labels.emplace_back(e, Engineering(std::pow(10, e), QStringLiteral("Ω"), mark, 3));
+    }
+    return labels;
+}
+
+std::vector<std::pair<double, QString>> HertzLabels(const Axes& axes, QChar mark) {
+    std::vector<std::pair<double, QString>> labels;
+    const int step = DecadeStep(axes.MaxX - axes.MinX);
+    for (double e = std::ceil(axes.MinX - 1e-9); e <= axes.MaxX + 1e-9; e += step) {
+        labels.emplace_back(e, Engineering(std::pow(10, e), QStringLiteral("Hz"), mark, 3));
+    }
+    return labels;
+}
+
+// The room around the plotted area. Left of it, from the edge: a gap, the rotated axis
+// title one line high, a gap, the widest impedance label, a gap. Below it: a gap, the
+// frequency labels, a gap, the axis title, a gap. Measured on the labels drawn, so that
+// no text runs into another at any font size or scale.
+struct Margins {
+    int Line = 0;
+    int Gap = 0;
+    int OhmLabelWidth = 0;
+    int Left = 0;
+    int Right = 0;
+    int Top = 0;
+    int Bottom = 0;
+};
+
+Margins MarginsOf(const QFontMetrics& metrics, const Axes& axes, QChar mark) {
+    Margins m;
+    m.Line = metrics.lineSpacing();
+    m.Gap = std::max(4, m.Line / 3);
+    for (const auto& label : OhmLabels(axes, mark)) {
+        m.OhmLabelWidth = std::max(m.OhmLabelWidth, metrics.horizontalAdvance(label.second));
+    }
+    int widestHertz = 0;
+    for (const auto& label : HertzLabels(axes, mark)) {
+        widestHertz = std::max(widestHertz, metrics.horizontalAdvance(label.second));
+    }
+    m.Left = m.Gap + m.Line + m.Gap + m.OhmLabelWidth + m.Gap;
+    m.Right = widestHertz / 2 + m.Gap;
+    m.Top = m.Line;
+    m.Bottom = m.Gap + m.Line + m.Gap + m.Line + m.Gap;
+    return m;
+}
+
+void DrawGrid(QPainter& painter, const Axes& axes, const Margins& m, QChar mark,
+              const QColor& gridColour) {
+    const QColor text = painter.pen().color();
+    const QPen grid(gridColour, 1, Qt::DotLine);
+    for (const auto& [e, label] : OhmLabels(axes, mark)) {
+        const double y = axes.At(std::pow(10, axes.MinX), std::pow(10, e)).y();
+        painter.setPen(grid);
+        painter.drawLine(QPointF(axes.Area.left(), y), QPointF(axes.Area.right(), y));
+        painter.setPen(text);
+        painter.drawText(QRectF(axes.Area.left() - m.Gap - m.OhmLabelWidth, y - m.Line / 2.0,
+                                m.OhmLabelWidth, m.Line),
+                         Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+    for (const auto& [e, label] : HertzLabels(axes, mark)) {
+        const double x = axes.At(std::pow(10, e), std::pow(10, axes.MinY)).x();
+        painter.setPen(grid);
+        painter.drawLine(QPointF(x, axes.Area.top()), QPointF(x, axes.Area.bottom()));
+        painter.setPen(text);
+        painter.drawText(QRectF(x - 60, axes.Area.bottom() + m.Gap, 120, m.Line), Qt::AlignHCenter,
+                         label);
+    }
+    painter.drawRect(axes.Area);
+}
+
+void DrawTitles(QPainter& painter, const Axes& axes, const Margins& m) {
+    const double below = axes.Area.bottom() + m.Gap + m.Line + m.Gap;
+    painter.drawText(QRectF(axes.Area.left(), below, axes.Area.width(), m.Line), Qt::AlignHCenter,
+                     ImpedancePlot::tr("Frequency (Hz)"));
+    painter.save();
+    painter.translate(m.Gap + m.Line / 2.0, axes.Area.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-axes.Area.height() / 2, -m.Line / 2.0, axes.Area.height(), m.Line),
+                     Qt::AlignCenter, ImpedancePlot::tr("Impedance |Z| (Ω)"));
+    painter.restore();
+}
+
+void DrawCurve(QPainter& painter, const Axes& axes, const std::vector<ImpedancePoint>& curve) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(axes.Area);
+    QPainterPath path(axes.At(curve.front().Hertz, curve.front().Ohms));
+    for (const ImpedancePoint& p : curve) {
+        path.lineTo(axes.At(p.Hertz, p.Ohms));
+    }
+    painter.setPen(QPen(QColor(0x00, 0x40, 0xC0), 2));
+    painter.drawPath(path);
+    painter.restore();
+}
+
+struct Marker {
+    double Hertz;
+    QColor Colour;
+    QString Text;
+    int Row;
+};
+
+// A dashed line at a frequency with its label, right of the line or left of it where
+// it would leave the plot.
+void DrawMarker(QPainter& painter, const Axes& axes, int line, const Marker& marker) {
+    const QPointF p = axes.At(marker.Hertz, std::pow(10, axes.MinY));
+    if (p.x() < axes.Area.left() - 0.5 || p.x() > axes.Area.right() + 0.5) {
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(marker.Colour, 1.5, Qt::DashLine));
+    painter.drawLine(QPointF(p.x(), axes.Area.top()), QPointF(p.x(), axes.Area.bottom()));
+    painter.setPen(marker.Colour);
+    const int wide = QFontMetrics(painter.font()).horizontalAdvance(marker.Text);
+    const double x = p.x() + 3 + wide > axes.Area.right() ? p.x() - 3 - wide : p.x() + 3;
+    painter.drawText(QPointF(x, axes.Area.top() + line * (marker.Row + 1)), marker.Text);
+}
+
 } // namespace
 
 QString Engineering(double value, const QString& unit, QChar mark, int digits) {
@@ -73,9 +209,11 @@ ImpedancePlot::ImpedancePlot(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ImpedancePlot::SetDetails(const physics::CoilDetails& details) {
-    details_ = details;
-    Sample();
+void ImpedancePlot::SetCurve(std::vector<ImpedancePoint> curve, double frequency,
+                             std::optional<double> resonance) {
+    curve_ = std::move(curve);
+    frequency_ = frequency;
+    resonance_ = resonance;
     update();
 }
 
@@ -87,119 +225,35 @@ std::optional<std::pair<double, double>> ImpedancePlot::Span() const {
 }
 
 double ImpedancePlot::PeakFrequency() const {
-    const auto peak = std::max_element(curve_.begin(), curve_.end(),
-                                       [](Point a, Point b) { return a.Ohms < b.Ohms; });
+    const auto peak =
+        std::max_element(curve_.begin(), curve_.end(),
+                         [](ImpedancePoint a, ImpedancePoint b) { return a.Ohms < b.Ohms; });
     return peak == curve_.end() ? 0 : peak->Hertz;
-}
-
-void ImpedancePlot::Sample() {
-    curve_.clear();
-    const physics::CoilDetails& d = *details_;
-    if (!d.DcResistance.Estimated() || !d.ExactInductance.Estimated() || !(d.Frequency > 0)) {
-        return;
-    }
-    const double low = d.Frequency / 10;
-    double high = d.Frequency * 100;
-    if (d.SelfResonance.Estimated()) {
-        high = std::max(d.SelfResonance.Value * 3, d.Frequency * 10);
-    }
-    const double step = std::log(high / low) / (Samples - 1);
-    for (int i = 0; i < Samples; ++i) {
-        const double hertz = low * std::exp(step * i);
-        const double ohms = std::abs(physics::Impedance(d, hertz));
-        if (std::isfinite(ohms) && ohms > 0) {
-            curve_.push_back({hertz, ohms});
-        }
-    }
 }
 
 void ImpedancePlot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
     painter.setPen(palette().text().color());
-    const QFontMetrics metrics(font());
     if (curve_.size() < 2) {
         painter.drawText(rect(), Qt::AlignCenter, tr("No impedance to plot"));
         return;
     }
-    const auto [minOhms, maxOhms] = std::minmax_element(
-        curve_.begin(), curve_.end(), [](Point a, Point b) { return a.Ohms < b.Ohms; });
-    Axes axes{{},
-              std::log10(curve_.front().Hertz),
-              std::log10(curve_.back().Hertz),
-              std::floor(std::log10(minOhms->Ohms)),
-              std::ceil(std::log10(maxOhms->Ohms))};
-    if (axes.MaxY <= axes.MinY) {
-        axes.MaxY = axes.MinY + 1;
-    }
-    const int line = metrics.lineSpacing();
-    const int left = metrics.horizontalAdvance(QStringLiteral("100 kΩ")) + line + 8;
-    axes.Area =
-        QRectF(left, line, width() - left - metrics.horizontalAdvance(QStringLiteral("00 MHz")),
-               height() - 3.5 * line - 8);
-    const QChar mark = mark_;
-    const QColor grid = palette().mid().color();
-    // Decade grid and labels.
-    const int stepY = DecadeStep(axes.MaxY - axes.MinY);
-    for (double e = axes.MinY; e <= axes.MaxY + 1e-9; e += stepY) {
-        const QPointF p = axes.At(std::pow(10, axes.MinX), std::pow(10, e));
-        painter.setPen(QPen(grid, 1, Qt::DotLine));
-        painter.drawLine(QPointF(axes.Area.left(), p.y()), QPointF(axes.Area.right(), p.y()));
-        painter.setPen(palette().text().color());
-        const QString label = Engineering(std::pow(10, e), QStringLiteral("Ω"), mark, 3);
-        painter.drawText(QRectF(0, p.y() - line / 2.0, left - 6, line),
-                         Qt::AlignRight | Qt::AlignVCenter, label);
-    }
-    const double firstX = std::ceil(axes.MinX - 1e-9);
-    const int stepX = DecadeStep(axes.MaxX - axes.MinX);
-    for (double e = firstX; e <= axes.MaxX + 1e-9; e += stepX) {
-        const QPointF p = axes.At(std::pow(10, e), std::pow(10, axes.MinY));
-        painter.setPen(QPen(grid, 1, Qt::DotLine));
-        painter.drawLine(QPointF(p.x(), axes.Area.top()), QPointF(p.x(), axes.Area.bottom()));
-        painter.setPen(palette().text().color());
-        const QString label = Engineering(std::pow(10, e), QStringLiteral("Hz"), mark, 3);
-        painter.drawText(QRectF(p.x() - 50, axes.Area.bottom() + 4, 100, line), Qt::AlignHCenter,
-                         label);
-    }
-    painter.drawRect(axes.Area);
-    painter.drawText(QRectF(axes.Area.left(), height() - line - 2, axes.Area.width(), line),
-                     Qt::AlignHCenter, tr("Frequency (Hz)"));
-    painter.save();
-    painter.translate(line / 2.0 + 2, axes.Area.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRectF(-axes.Area.height() / 2, -line / 2.0, axes.Area.height(), line),
-                     Qt::AlignCenter, tr("Impedance |Z| (Ω)"));
-    painter.restore();
-    // The curve.
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(axes.Area);
-    QPainterPath path(axes.At(curve_.front().Hertz, curve_.front().Ohms));
-    for (const Point& p : curve_) {
-        path.lineTo(axes.At(p.Hertz, p.Ohms));
-    }
-    painter.setPen(QPen(QColor(0x00, 0x40, 0xC0), 2));
-    painter.drawPath(path);
-    painter.setClipping(false);
-    // The frequency given and the self-resonance.
+    Axes axes = AxesOf(curve_);
+    const Margins margins = MarginsOf(QFontMetrics(font()), axes, mark_);
+    axes.Area = QRectF(margins.Left, margins.Top, width() - margins.Left - margins.Right,
+                       height() - margins.Top - margins.Bottom);
+    DrawGrid(painter, axes, margins, mark_, palette().mid().color());
+    DrawTitles(painter, axes, margins);
+    DrawCurve(painter, axes, curve_);
     const auto marker = [&](double hertz, const QColor& colour, const QString& text, int row) {
-        const QPointF p = axes.At(hertz, std::pow(10, axes.MinY));
-        if (p.x() < axes.Area.left() - 0.5 || p.x() > axes.Area.right() + 0.5) {
-            return;
-        }
-        painter.setPen(QPen(colour, 1.5, Qt::DashLine));
-        painter.drawLine(QPointF(p.x(), axes.Area.top()), QPointF(p.x(), axes.Area.bottom()));
-        painter.setPen(colour);
-        // The label right of its line, or left of it where it would leave the plot.
-        const int wide = QFontMetrics(painter.font()).horizontalAdvance(text);
-        const double x = p.x() + 3 + wide > axes.Area.right() ? p.x() - 3 - wide : p.x() + 3;
-        painter.drawText(QPointF(x, axes.Area.top() + line * (row + 1)), text);
+        DrawMarker(painter, axes, margins.Line, {hertz, colour, text, row});
     };
-    marker(details_->Frequency, QColor(0x00, 0x80, 0x00),
-           tr("f = %1").arg(Engineering(details_->Frequency, QStringLiteral("Hz"), mark)), 0);
-    if (details_->SelfResonance.Estimated()) {
-        marker(details_->SelfResonance.Value, QColor(0xC0, 0x00, 0x00),
-               tr("self-resonance %1")
-                   .arg(Engineering(details_->SelfResonance.Value, QStringLiteral("Hz"), mark)),
+    marker(frequency_, QColor(0x00, 0x80, 0x00),
+           tr("f = %1").arg(Engineering(frequency_, QStringLiteral("Hz"), mark_)), 0);
+    if (resonance_) {
+        marker(*resonance_, QColor(0xC0, 0x00, 0x00),
+               tr("self-resonance %1").arg(Engineering(*resonance_, QStringLiteral("Hz"), mark_)),
                1);
     }
 }

@@ -3,11 +3,12 @@
 // QPainter at the device's own resolution.
 #pragma once
 
-#include "physics/details.h"
+#include "control/detailsrequest.h"
 
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace wendova {
 
@@ -16,9 +17,10 @@ class ImpedancePlot : public QWidget {
 public:
     explicit ImpedancePlot(QWidget* parent = nullptr);
 
-    // Plots from a decade below the details' frequency to above the self-resonance (or
-    // two decades above the frequency when the self-resonance is not known), marking both.
-    void SetDetails(const physics::CoilDetails& details);
+    // Plots `curve` and marks the frequency of the figures and the self-resonance, when
+    // one is estimated.
+    void SetCurve(std::vector<ImpedancePoint> curve, double frequency,
+                  std::optional<double> resonance);
     // The decimal mark of the axis labels.
     void SetMark(QChar mark) { mark_ = mark; }
     // The frequency span plotted, hertz; empty before any details.
@@ -32,14 +34,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Point {
-        double Hertz;
-        double Ohms;
-    };
-    void Sample();
-
-    std::optional<physics::CoilDetails> details_;
-    std::vector<Point> curve_;
+    std::vector<ImpedancePoint> curve_;
+    double frequency_ = 0;
+    std::optional<double> resonance_;
     QChar mark_ = QLatin1Char('.');
 };
 

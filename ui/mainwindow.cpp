@@ -95,10 +95,10 @@ void MainWindow::Wire() {
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated, this,
-            &MainWindow::ShowNewestDetails);
+            [this] { controller_.ShowNewestDetails(); });
     for (PanelId panel : AllPanels) {
         connect(controls_.Panel(panel), &ResultPanel::DetailsRequested, this,
-                [this, panel] { details_.Show(panel, controller_.State()); });
+                [this, panel] { controller_.ShowDetails(panel); });
     }
     for (QWidget* control : controls_.Every) {
         if (control->focusPolicy() != Qt::NoFocus) {
@@ -154,15 +154,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 // The active panel shows the last report printed, as it was stored.
 void MainWindow::CopyReport() {
     controls_.Panel(controller_.State().ActivePanel)->Copy();
-}
-
-// The newest answer stands on the active panel, unless none was given since the last
-// mode change.
-void MainWindow::ShowNewestDetails() {
-    const CalcState& state = controller_.State();
-    if (state.PanelIndex != 0) {
-        details_.Show(state.ActivePanel, state);
-    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -320,7 +311,7 @@ void MainWindow::FollowFrame() {
 // The help windows go with the main window.
 void MainWindow::closeEvent(QCloseEvent* event) {
     platform_.Help().CloseAll();
-    details_.CloseAll();
+    platform_.Details().CloseAll();
     QWidget::closeEvent(event);
 }
 

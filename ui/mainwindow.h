@@ -2,7 +2,6 @@
 #pragma once
 
 #include "control/controller.h"
-#include "ui/detailswindow.h"
 #include "ui/focusring.h"
 #include "ui/helpwindow.h"
 #include "ui/qtplatform.h"
@@ -33,7 +32,7 @@ public:
     const CalcState& State() const { return controller_.State(); }
     const HelpWindows& Help() const { return platform_.Help(); }
     const QtPlatform& Platform() const { return platform_; }
-    const DetailsWindows& Details() const { return details_; }
+    const DetailsWindows& Details() const { return platform_.Details(); }
     // The window's outer size in logical pixels when centred: at start-up and after a
     // maximise is undone.
     static QSize CentredSize();
@@ -62,8 +61,6 @@ private:
     void RunCalculate();
     // Ctrl+C: puts the report of the active panel on the clipboard.
     void CopyReport();
-    // Ctrl+D: the coil details of the newest answer.
-    void ShowNewestDetails();
     bool FilterTyped(FieldId field, QLineEdit* edit, const QKeyEvent& key);
     bool FilterComposed(FieldId field, QLineEdit* edit, const QInputMethodEvent& event);
     // Types each character of `text` into the field through the key filter.
@@ -89,7 +86,6 @@ private:
     bool restoring_ = false; // a maximise undone, the platform not yet back
     Controller controller_;
     FocusRing* focusRing_ = nullptr;
-    DetailsWindows details_{this};
 };
 
 } // namespace wendova

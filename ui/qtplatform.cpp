@@ -124,4 +124,8 @@ void QtPlatform::ShowHelp(HelpWindowId window) {
     help_.Show(window);
 }
 
+void QtPlatform::ShowDetails(const DetailsRequest& request) {
+    details_.Show(request);
+}
+
 } // namespace wendova

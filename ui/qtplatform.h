@@ -2,17 +2,18 @@
 #pragma once
 
 #include "control/platform.h"
+#include "ui/detailswindow.h"
 #include "ui/helpwindow.h"
 #include "ui/windowcontrols.h"
 
 namespace wendova {
 
 // The calculator's screen operations on Qt 6 Widgets, over the main window's controls.
-// It sounds the beep and holds the help windows itself.
+// It sounds the beep and holds the help and details windows itself.
 class QtPlatform : public Platform {
 public:
     explicit QtPlatform(const WindowControls& controls)
-        : controls_(controls), help_(controls.Window) {}
+        : controls_(controls), help_(controls.Window), details_(controls.Window) {}
 
     void ShowMessage(const std::string& text) override;
     void SetFocus(FieldId field) override;
@@ -31,15 +32,19 @@ public:
     void FillUnitList(const std::vector<std::string>& units, int selected) override;
     int SelectedUnit() const override;
     void ShowHelp(HelpWindowId window) override;
+    void ShowDetails(const DetailsRequest& request) override;
 
     HelpWindows& Help() { return help_; }
     const HelpWindows& Help() const { return help_; }
+    DetailsWindows& Details() { return details_; }
+    const DetailsWindows& Details() const { return details_; }
     // The beeps sounded so far: a beep leaves nothing on the screen to look at.
     int BeepCount() const { return beeps_; }
 
 private:
     const WindowControls& controls_;
     HelpWindows help_;
+    DetailsWindows details_;
     int beeps_ = 0;
 };
 

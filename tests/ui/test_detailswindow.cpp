@@ -22,6 +22,7 @@
 #include <QTextBrowser>
 
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 using namespace wendova;
@@ -30,6 +31,17 @@ using namespace wendova::testing;
 namespace {
 
 constexpr int Ratio = 2;
+
+// Rows of the details table, top to bottom: the formula's and the real winding's
+// inductance, the deviation, the self-capacitance, the self-resonance, its half-wave
+// bound, the DC resistance, the AC resistance and its range, the reactance, the
+// effective inductance and Q.
+constexpr int CapacitanceRow = 3;
+constexpr int DcRow = 6;
+constexpr int AcRow = 7;
+constexpr int ReactanceRow = 9;
+constexpr int QRow = 11;
+constexpr int Rows = 12;
 
 // A started window that has the keyboard, as the user's window has.
 std::unique_ptr<MainWindow> ActiveWindow(const QLocale& locale = DecimalPointLocale) {
@@ -68,6 +80,9 @@ std::map<QString, QAction*> MenuOf(ResultPanel* panel) {
 // Ctrl+D, as the user presses it in the window.
 DetailsWindow* OpenNewest(MainWindow& window) {
     window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        qFatal("the window does not become active");
+    }
     QTest::keyClick(Find<QLineEdit>(window, "IndNAlt"), Qt::Key_D, Qt::ControlModifier);
     return window.Details().Open(window.State().ActivePanel);
 }
@@ -122,6 +137,10 @@ private slots:
     void ctrlDOpensTheNewestAnswer();
     void workedOutOffTheWindowThread();
     void recomputesAsAFrequencyIsTyped();
+    void refusesFrequenciesAtTheField_data();
+    void refusesFrequenciesAtTheField();
+    void typedWhileWorkingKeepsItsUnit();
+    void capacitanceInPicofarads();
     void followsTheLocaleDecimalMark();
     void copiesTheWholeTable();
     void methodsLinkOpensTheHelp();
@@ -198,26 +217,123 @@ void TestDetailsWindow::recomputesAsAFrequencyIsTyped() {
     QCOMPARE(opened->Details()->Frequency, 1e6);
     auto* field = opened->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
     QCOMPARE(field->text(), QStringLiteral("1"));
-    const QString before = Cell(opened, 6, 1);
+    const QString before = Cell(opened, AcRow, 1);
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("7"));
     const physics::CoilDetails& d = *opened->Details();
     QCOMPARE(d.Frequency, 7e6);
-    QVERIFY(Cell(opened, 6, 1) != before);
-    QVERIFY(Cell(opened, 6, 0).contains(QStringLiteral("7 MHz")));
+    QVERIFY(Cell(opened, AcRow, 1) != before);
+    QVERIFY(Cell(opened, AcRow, 0).contains(QStringLiteral("7 MHz")));
     // Q of the impedance the plot draws: Im Z / Re Z.
     const std::complex<double> z = physics::Impedance(d, 7e6);
     QVERIFY(std::abs(d.Q.Value / (z.imag() / z.real()) - 1) < 1e-12);
     opened->findChild<QComboBox*>()->setCurrentIndex(0);
     QCOMPARE(opened->Details()->Frequency, 7e3);
-    QVERIFY(Cell(opened, 8, 0).contains(QStringLiteral("7 kHz")));
+    QVERIFY(Cell(opened, QRow, 0).contains(QStringLiteral("7 kHz")));
+}
+
+// State: the typical answer's details at 1 MHz. Action: a text control refuses, typed
+// over the frequency. Expected: the field turns red and says why under it, naming the
+// frequency the figures stay at; the figures stay; an accepted frequency clears it all.
+void TestDetailsWindow::refusesFrequenciesAtTheField_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("blank") << ""
+                           << "no frequency given";
+    QTest::newRow("zero") << "0"
+                          << "zero or negative";
+    QTest::newRow("negative") << "-5"
+                              << "zero or negative";
+    QTest::newRow("letters") << "abc"
+                             << "not a number";
+    QTest::newRow("1e302 MHz") << "1e302"
+                               << "above 10 GHz";
+    QTest::newRow("20 GHz") << "20000"
+                            << "above 10 GHz";
+    QTest::newRow("0.5 Hz") << "0.0000005"
+                            << "below 1 Hz";
+}
+
+void TestDetailsWindow::refusesFrequenciesAtTheField() {
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    const auto window = WindowWithTypicalAnswer();
+    DetailsWindow* opened = OpenNewest(*window);
+    QVERIFY(WaitReady(opened));
+    auto* field = opened->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
+    auto* why = opened->findChild<QLabel*>(QStringLiteral("DetailsFrequencyReason"));
+    const QColor normal = field->palette().color(QPalette::Base);
+    QVERIFY(why->text().isEmpty());
+    const QString figures = opened->TableText();
+    // Pasted over the whole text, as one edit.
+    QGuiApplication::clipboard()->setText(typed);
+    field->selectAll();
+    QTest::keyClick(field, typed.isEmpty() ? Qt::Key_Backspace : Qt::Key_V,
+                    typed.isEmpty() ? Qt::NoModifier : Qt::ControlModifier);
+    QCOMPARE(field->text(), typed);
+    QCOMPARE(why->text(),
+             QStringLiteral("Frequency refused: %1. The figures are for 1 MHz.").arg(reason));
+    QVERIFY(field->palette().color(QPalette::Base) != normal);
+    QCOMPARE(opened->Details()->Frequency, 1e6);
+    QCOMPARE(opened->TableText(), figures);
+    QVERIFY(Cell(opened, QRow, 0).endsWith(QStringLiteral("at 1 MHz")));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("3"));
+    QVERIFY(why->text().isEmpty());
+    QCOMPARE(field->palette().color(QPalette::Base), normal);
+    QCOMPARE(opened->Details()->Frequency, 3e6);
+    QVERIFY(Cell(opened, ReactanceRow, 0).endsWith(QStringLiteral("at 3 MHz")));
+}
+
+// A coil whose default frequency is below 1 MHz (1 mH on a 10 mm core resonates near
+// 4 MHz). Untouched, the field gets that default in kHz. Opened again, the window shows
+// MHz and the user types 2 before the figures arrive: 2 MHz it is, the unit the user saw;
+// the window never switches it to kHz under the typing.
+void TestDetailsWindow::typedWhileWorkingKeepsItsUnit() {
+    const auto window = ActiveWindow();
+    Type(*window, "IndNAlt", "1000");
+    Type(*window, "Dnucleo", "10");
+    Type(*window, "Dfio", "0.1");
+    PressReturn(*window, "IndNAlt");
+    DetailsWindow* untouched = OpenNewest(*window);
+    QVERIFY(WaitReady(untouched));
+    QVERIFY(untouched->Details()->SelfResonance.Value < 1e7);
+    const auto unitOf = [](DetailsWindow* details) {
+        return details->findChild<QComboBox*>(QStringLiteral("DetailsFrequencyUnit"));
+    };
+    const auto fieldOf = [](DetailsWindow* details) {
+        return details->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
+    };
+    QCOMPARE(unitOf(untouched)->currentText(), QStringLiteral("kHz"));
+    const double shown = fieldOf(untouched)->text().toDouble() * 1e3;
+    QVERIFY(std::abs(untouched->Details()->Frequency / shown - 1) < 1e-12);
+    untouched->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DetailsWindow* opened = OpenNewest(*window);
+    QVERIFY(opened != nullptr && opened != untouched);
+    QVERIFY(!opened->Details().has_value());
+    QCOMPARE(unitOf(opened)->currentText(), QStringLiteral("MHz"));
+    QTest::keyClicks(fieldOf(opened), QStringLiteral("2"));
+    QVERIFY(WaitReady(opened));
+    QCOMPARE(unitOf(opened)->currentText(), QStringLiteral("MHz"));
+    QCOMPARE(fieldOf(opened)->text(), QStringLiteral("2"));
+    QCOMPARE(opened->Details()->Frequency, 2e6);
+}
+
+// Builders think in picofarads: 0.6041 pF, not 604.1 fF.
+void TestDetailsWindow::capacitanceInPicofarads() {
+    const auto window = WindowWithTypicalAnswer();
+    DetailsWindow* opened = OpenNewest(*window);
+    QVERIFY(WaitReady(opened));
+    QCOMPARE(Cell(opened, CapacitanceRow, 0), QStringLiteral("Self-capacitance"));
+    QCOMPARE(Cell(opened, CapacitanceRow, 1), QStringLiteral("0.6041 pF"));
 }
 
 void TestDetailsWindow::followsTheLocaleDecimalMark() {
     const auto window = WindowWithTypicalAnswer(DecimalCommaLocale);
     DetailsWindow* opened = OpenNewest(*window);
     QVERIFY(WaitReady(opened));
-    QCOMPARE(Cell(opened, 5, 1), QStringLiteral("158,5 mΩ"));
+    QCOMPARE(Cell(opened, DcRow, 1), QStringLiteral("158,5 mΩ"));
     auto* field = opened->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("2,5"));
@@ -230,11 +346,12 @@ void TestDetailsWindow::copiesTheWholeTable() {
     QVERIFY(WaitReady(opened));
     QTest::mouseClick(opened->findChild<QPushButton*>(), Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 10);
+    QCOMPARE(lines.size(), Rows + 1);
     QCOMPARE(lines.front(), opened->windowTitle());
     QCOMPARE(lines.at(1), QStringLiteral("Inductance, formula\t10 µH"));
-    QVERIFY(lines.at(6).startsWith(QStringLiteral("DC resistance (copper, 20 °C)\t158.5 mΩ")));
-    QVERIFY(lines.at(9).startsWith(QStringLiteral("Q at 1 MHz\t")));
+    QVERIFY(
+        lines.at(DcRow + 1).startsWith(QStringLiteral("DC resistance (copper, 20 °C)\t158.5 mΩ")));
+    QVERIFY(lines.at(QRow + 1).startsWith(QStringLiteral("Q at 1 MHz\t")));
 }
 
 void TestDetailsWindow::methodsLinkOpensTheHelp() {

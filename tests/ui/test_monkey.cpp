@@ -1,26 +1,32 @@
 // SPDX-License-Identifier: MIT
 // A monkey on the real window: a fixed-seed stream of random user actions (keys of any
 // character, input-method commits, odd and long pastes, clicks on every control,
-// Calculate and Return, help windows, copies, resizes and maximising), with message
-// boxes answered as they come, and after every action the checks that what the window
-// shows agrees with the calculator behind it.
+// Calculate and Return, help windows, copies, resizes and maximising, coil details
+// windows opened, typed into, switched in unit and closed), with message boxes answered
+// as they come, and after every action the checks that what the windows show agrees
+// with the calculator behind them.
 //
 // WENDOVA_MONKEY_ACTIONS (default 2000) and WENDOVA_MONKEY_SEED (default 1) set the
 // length and the seed of a run.
 #include "tests/ui/windowdriver.h"
 
 #include "control/calculate.h"
+#include "control/frequency.h"
+#include "ui/detailswindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <cstdint>
@@ -131,6 +137,9 @@ public:
         if (state.Mode != modeBefore && state.PanelIndex != 0) {
             return "a mode change left a panel in use";
         }
+        if (QString fault = CheckDetails(); !fault.isEmpty()) {
+            return fault;
+        }
         return CheckPanels();
     }
 
@@ -144,7 +153,7 @@ private:
 
     // True when the action was Calculate or Return.
     bool Act() {
-        switch (draw_.Below(26)) {
+        switch (draw_.Below(32)) {
         case 0:
         case 1:
         case 2:
@@ -225,6 +234,30 @@ private:
         case 19:
             window_.showMaximized();
             return false;
+        case 20:
+        case 21:
+            Panel(window_, 1 + static_cast<int>(draw_.Below(3)))
+                ->findChild<QAction*>(QStringLiteral("CoilDetailsAction"))
+                ->trigger();
+            return false;
+        case 22:
+        case 23:
+        case 24:
+            if (DetailsWindow* details = AnyDetails()) {
+                TypeFrequency(details);
+            }
+            return false;
+        case 25:
+            if (DetailsWindow* details = AnyDetails()) {
+                details->findChild<QComboBox*>(QStringLiteral("DetailsFrequencyUnit"))
+                    ->setCurrentIndex(static_cast<int>(draw_.Below(2)));
+            }
+            return false;
+        case 26:
+            if (DetailsWindow* details = AnyDetails()) {
+                details->close();
+            }
+            return false;
         default:
             RetypeField();
             return false;
@@ -239,6 +272,73 @@ private:
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, numbers[draw_.Below(std::size(numbers))]);
+    }
+
+    // One of the open details windows, if any.
+    DetailsWindow* AnyDetails() {
+        QList<DetailsWindow*> open;
+        for (DetailsWindow* details : window_.findChildren<DetailsWindow*>()) {
+            if (details->isVisible()) {
+                open << details;
+            }
+        }
+        return open.isEmpty() ? nullptr
+                              : open[draw_.Below(static_cast<std::uint32_t>(open.size()))];
+    }
+
+    // A frequency as users type them, refused ones among them, or any odd text.
+    void TypeFrequency(DetailsWindow* details) {
+        static const char* const frequencies[] = {"7",    "0",    "-5",  "abc",   "1e302",
+                                                  "",     "2,5",  "2.5", "10000", "0.001",
+                                                  "1e-3", "9e99", ".",   "640",   "0.0005"};
+        auto* field = details->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        const QString text = draw_.OneIn(4) ? OddText(draw_).left(12)
+                                            : frequencies[draw_.Below(std::size(frequencies))];
+        // Key by key, as a keyboard gives any character.
+        for (const QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &key);
+        }
+    }
+
+    // Each open details window: its field refused exactly when control refuses its text
+    // (but for the empty field of a window still working),
+    // its figures at the frequency read, and no value that is not a number.
+    QString CheckDetails() const {
+        const char mark = ReportMark(window_.State().Mark);
+        for (DetailsWindow* details : window_.findChildren<DetailsWindow*>()) {
+            if (!details->isVisible()) {
+                continue;
+            }
+            const auto* field = details->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
+            const auto* unit =
+                details->findChild<QComboBox*>(QStringLiteral("DetailsFrequencyUnit"));
+            const auto* reason =
+                details->findChild<QLabel*>(QStringLiteral("DetailsFrequencyReason"));
+            const FrequencyReading reading =
+                ReadFrequency(field->text().toStdString(), mark,
+                              static_cast<FrequencyUnit>(unit->currentData().toInt()));
+            // While the figures are worked out, an untouched field is empty and says nothing.
+            const bool waiting = !details->Details() && field->text().isEmpty();
+            if (reading.Accepted() != reason->text().isEmpty() && !waiting) {
+                return "the details field's refusal disagrees with control: " + field->text();
+            }
+            if (details->Details() && reading.Accepted() &&
+                details->Details()->Frequency != reading.Hertz) {
+                return "the details are not at the frequency typed: " + field->text();
+            }
+            const auto* table = details->findChild<QTableWidget*>();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QString value = table->item(row, 1)->text();
+                if (value.contains("nan", Qt::CaseInsensitive) ||
+                    value.contains("inf", Qt::CaseInsensitive)) {
+                    return "a detail is not a number: " + value;
+                }
+            }
+        }
+        return {};
     }
 
     // Right-click on a panel, then Copy in its menu.
