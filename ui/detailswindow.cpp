@@ -58,10 +58,13 @@ const QColor RefusedTextColour(0xB0, 0x00, 0x00);
 
 // What the figures rest on, in one line: the methods help holds them in full.
 const char* MethodsLine = QT_TRANSLATE_NOOP(
-    "DetailsWindow", "Inductance: loops of round wire, Maxwell's mutual inductance. "
-                     "Capacitance: Medhurst, Knight's pitch factor (one layer). "
-                     "Resonance: lumped L and C. AC resistance: Dowell's factor, "
-                     "never below the skin effect of the wire alone.");
+    "DetailsWindow", "Inductance: the wire as wound, a helix (Neumann's integral with the "
+                     "wire's geometric mean distance); layers over coaxial loops. "
+                     "Capacitance: Medhurst and Knight (one layer), Massarini and "
+                     "Kazimierczuk's layer model (several). One impedance (R + jωL) ∥ C "
+                     "for table and plot, never resonating above the wire's half-wave "
+                     "frequency. AC resistance: Dowell, or its range to the round-wire "
+                     "Bessel solution where Dowell does not hold.");
 
 // A value that is not a finite number shows as a dash, as Engineering shows it.
 QString Number(double value, QChar mark, int digits) {
