@@ -11,7 +11,7 @@
 // Random samples, then a walk that keeps changing one field while the passes grow.
 #include "control/calculate.h"
 #include "control/names.h"
-#include "control/requests.h"
+#include "testing/iterations.h"
 
 #include <array>
 #include <cstdio>
@@ -143,7 +143,7 @@ private:
         state.WireDiameter = FieldValue(texts[2]);
         state.TurnSpacing = FieldValue(texts[3]);
         state.CoreLength = FieldValue(texts[3]);
-        c.Count = IterationOf(state);
+        c.Count = IterationOf(state).value_or(TurnsIteration{});
         const auto rank = [](const TurnsIteration& p) {
             return p.Passes * 2 + (p.Settled ? 1 : 0);
         };

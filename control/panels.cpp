@@ -122,7 +122,7 @@ void ResetResultPanels(CalcState& state, Platform& platform) {
 }
 
 void ShowFormFactorHelp(Platform& platform) {
-    platform.ShowMessage(message::FormFactorHelp);
+    platform.ShowMessage({MessageId::FormFactorHelp});
 }
 
 } // namespace wendova

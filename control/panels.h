@@ -8,12 +8,6 @@
 
 namespace wendova {
 
-namespace message {
-inline constexpr const char* FormFactorHelp =
-    "In order to get more accuracy the Form Factor (coil lenght/diameter) must be great than "
-    "0.5 and less than 2. So is better to try a bigger or smaller core diameter.";
-} // namespace message
-
 // The panel index after `index` in the rotation 1, 2, 3, 1…; from 0 (no panel used), 1.
 int NextPanelIndex(int index);
 // The panel that an index from 1 to 3 names: left, middle, right.

@@ -14,32 +14,22 @@ namespace {
 struct Input {
     CalcMode Mode;
     QString First; // the inductance, turns or depth field
-    double UnitDivisor;
-    QString UnitText;
+    int Unit;      // the unit list's index, for an inductance
     QString Core;
     QString Wire;
     QString Fourth; // the interval, coil length or core length field
 };
 
-// The values the fields give, read as the Calculate command reads them, calculated and
-// reported.
+// The fields read as the Calculate command reads them, calculated and reported.
 Outcome<Answer> Run(const Input& in, char mark = '.') {
     CalcState state;
     state.Mode = in.Mode;
     state.Mark = mark == ',' ? DecimalMark::Comma : DecimalMark::Point;
-    state.WireDiameter = in.Wire.toDouble();
-    state.CoreDiameter = in.Core.toDouble();
-    const double first = in.First.toDouble();
-    const double fourth = in.Fourth.toDouble();
-    state.Inductance = first / in.UnitDivisor;
-    state.InductanceLabel = (in.First + in.UnitText).toStdString();
-    state.Turns = first;
-    state.CoilDepth = first;
-    state.TurnSpacing = fourth;
-    state.CoilLength = fourth;
-    state.CoreLength = fourth;
     const FieldTexts texts{in.First.toStdString(), in.Core.toStdString(), in.Wire.toStdString(),
                            in.Fourth.toStdString()};
+    if (!ReadFields(state, texts, in.Unit)) {
+        return {};
+    }
     return Calculate(state, texts);
 }
 
@@ -53,12 +43,15 @@ QStringList AnswerLines(const Report& report) {
     return items;
 }
 
-QStringList Messages(const Outcome<Answer>& outcome) {
-    QStringList list;
-    for (const std::string& text : outcome.Messages) {
-        list << QString::fromStdString(text);
-    }
-    return list;
+using Ids = QList<MessageId>;
+
+Ids Messages(const Outcome<Answer>& outcome) {
+    return Ids(outcome.Messages.begin(), outcome.Messages.end());
+}
+
+// A digit followed by zeros: a field's way of writing a huge number.
+QString Power(int digit, int zeros) {
+    return QString::number(digit) + QString(zeros, QLatin1Char('0'));
 }
 
 const QString uH = QString::fromUtf8(" \xC2\xB5H");
@@ -66,6 +59,7 @@ const QString uH = QString::fromUtf8(" \xC2\xB5H");
 } // namespace
 
 Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(MessageId)
 
 class TestCalculations : public QObject {
     Q_OBJECT
@@ -90,124 +84,120 @@ private slots:
 
 void TestCalculations::reports_data() {
     QTest::addColumn<Input>("input");
-    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<Ids>("messages");
     QTest::addColumn<QStringList>("answer");
     QTest::addColumn<bool>("notice");
 
     QTest::newRow("one layer: 100 nH, five passes")
-        << Input{CalcMode::OneLayerTurns, "100", 1e9, " nH", "5", "1", "0.7"} << QStringList()
+        << Input{CalcMode::OneLayerTurns, "100", 3, "5", "1", "0.7"} << Ids{}
         << QStringList{"Turns = 6", "Form factor = 1.85",
                        "Coil Lenght = 1 cm / Wire Lenght = 11.3 cm / Wire Resistance = 2.45 "
                        "miliOhms"}
         << false;
     QTest::newRow("one layer: the typical 10 uH, form factor in red")
-        << Input{CalcMode::OneLayerTurns, "10", 1e6, uH, "10", "0.5", "0"} << QStringList()
+        << Input{CalcMode::OneLayerTurns, "10", 2, "10", "0.5", "0"} << Ids{}
         << QStringList{"Turns = 55.5", "!Form factor = 2.8",
                        "Coil Lenght = 2.8 cm / Wire Lenght = 1.85 meters / Wire Resistance = 158.5 "
                        "miliOhms"}
         << true;
     QTest::newRow("one layer: half turn, 13 whole turns in the length")
-        << Input{CalcMode::OneLayerTurns, "1.5", 1e6, uH, "10", "0.5", "0"} << QStringList()
+        << Input{CalcMode::OneLayerTurns, "1.5", 2, "10", "0.5", "0"} << Ids{}
         << QStringList{"Turns = 12.5", "Form factor = 0.6",
                        "Coil Lenght = 6.5 mm / Wire Lenght = 41.25 cm / Wire Resistance = 35.7 "
                        "miliOhms"}
         << false;
     QTest::newRow("one layer: form factor rounding to 2 is in range")
-        << Input{CalcMode::OneLayerTurns, "6.8", 1e6, uH, "10", "0.5", "0"} << QStringList()
+        << Input{CalcMode::OneLayerTurns, "6.8", 2, "10", "0.5", "0"} << Ids{}
         << QStringList{"Turns = 40", "Form factor = 2",
                        "Coil Lenght = 2 cm / Wire Lenght = 1.3 meters / Wire Resistance = 114.25 "
                        "miliOhms"}
         << false;
     QTest::newRow("one layer: zero inductance, two empty lines")
-        << Input{CalcMode::OneLayerTurns, "0.0", 1e6, uH, "10", "0.5", "0"} << QStringList()
+        << Input{CalcMode::OneLayerTurns, "0.0", 2, "10", "0.5", "0"} << Ids{}
         << QStringList{"Turns = 0", "", ""} << false;
     QTest::newRow("one layer: 1 nH on 50 mm rounds to no turns")
-        << Input{CalcMode::OneLayerTurns, "1", 1e9, " nH", "50", "0.5", "0"} << QStringList()
+        << Input{CalcMode::OneLayerTurns, "1", 3, "50", "0.5", "0"} << Ids{}
         << QStringList{"Turns = 0", "", ""} << false;
 
     QTest::newRow("one layer L: 20 turns over 10 mm")
-        << Input{CalcMode::OneLayerInductance, "20", 1, "", "10", "0.5", "10"} << QStringList()
+        << Input{CalcMode::OneLayerInductance, "20", 2, "10", "0.5", "10"} << Ids{}
         << QStringList{"Inductance = 2.95" + uH} << false;
     QTest::newRow("one layer L: over 11 mm, no advice")
-        << Input{CalcMode::OneLayerInductance, "20", 1, "", "10", "0.5", "11"} << QStringList()
+        << Input{CalcMode::OneLayerInductance, "20", 2, "10", "0.5", "11"} << Ids{}
         << QStringList{"Inductance = 2.75" + uH} << false;
     QTest::newRow("one layer L: long coil advised, nanohenries")
-        << Input{CalcMode::OneLayerInductance, "10", 1, "", "5", "0.5", "8"}
-        << QStringList{"Verify the coil lenght. It looks very big unless there are some interval "
-                       "between turns."}
-        << QStringList{"Inductance = 285.45 nH"} << false;
+        << Input{CalcMode::OneLayerInductance, "10", 2, "5", "0.5", "8"}
+        << Ids{MessageId::CoilTooLong} << QStringList{"Inductance = 285.45 nH"} << false;
     QTest::newRow("one layer L: fractional turns")
-        << Input{CalcMode::OneLayerInductance, "5.5", 1, "", "10", "0.5", "2.75"} << QStringList()
+        << Input{CalcMode::OneLayerInductance, "5.5", 2, "10", "0.5", "2.75"} << Ids{}
         << QStringList{"Inductance = 449.5 nH"} << false;
     QTest::newRow("one layer L: 0.0 turns is advised and 0 pH")
-        << Input{CalcMode::OneLayerInductance, "0.0", 1, "", "10", "0.5", "5"}
-        << QStringList{"Verify the coil lenght. It looks very big unless there are some interval "
-                       "between turns."}
-        << QStringList{"Inductance = 0 pH"} << false;
+        << Input{CalcMode::OneLayerInductance, "0.0", 2, "10", "0.5", "5"}
+        << Ids{MessageId::CoilTooLong} << QStringList{"Inductance = 0 pH"} << false;
 
     QTest::newRow("multilayer L: 5 mm deep, 440 turns")
-        << Input{CalcMode::MultilayerInductance, "5", 1, "", "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerInductance, "5", 2, "10", "0.5", "20"} << Ids{}
         << QStringList{"Inductance = 1.3 mH", "Guessed turns = 440"} << false;
     QTest::newRow("multilayer L: one wire deep is one layer")
-        << Input{CalcMode::MultilayerInductance, "0.5", 1, "", "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerInductance, "0.5", 2, "10", "0.5", "20"} << Ids{}
         << QStringList{"Inductance = 6.85" + uH, "Guessed turns = 40"} << false;
     QTest::newRow("multilayer L: one and a half wires deep is one layer")
-        << Input{CalcMode::MultilayerInductance, "0.75", 1, "", "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerInductance, "0.75", 2, "10", "0.5", "20"} << Ids{}
         << QStringList{"Inductance = 7.05" + uH, "Guessed turns = 40"} << false;
     QTest::newRow("multilayer L: 6 per layer, 11 layers")
-        << Input{CalcMode::MultilayerInductance, "3", 1, "", "8", "0.3", "2"} << QStringList()
+        << Input{CalcMode::MultilayerInductance, "3", 2, "8", "0.3", "2"} << Ids{}
         << QStringList{"Inductance = 51.55" + uH, "Guessed turns = 66"} << false;
     QTest::newRow("multilayer L: 0.3 / 0.1 is just below 3")
-        << Input{CalcMode::MultilayerInductance, "5", 1, "", "10", "1", "3"} << QStringList()
+        << Input{CalcMode::MultilayerInductance, "5", 2, "10", "1", "3"} << Ids{}
         << QStringList{"Inductance = 1.45" + uH, "Guessed turns = 10"} << false;
     QTest::newRow("multilayer L: core equal to the wire is one turn a layer")
-        << Input{CalcMode::MultilayerInductance, "0.5", 1, "", "10", "0.5", "0.5"} << QStringList()
+        << Input{CalcMode::MultilayerInductance, "0.5", 2, "10", "0.5", "0.5"} << Ids{}
         << QStringList{"Inductance = 22 nH", "Guessed turns = 1"} << false;
 
     QTest::newRow("multilayer N: 100 uH, 3 layers and 21 turns")
-        << Input{CalcMode::MultilayerTurns, "100", 1e6, uH, "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "100", 2, "10", "0.5", "20"} << Ids{}
         << QStringList{"Total turns = 141", "(3 layers of 40 turns + 21 turns)",
                        "Coil depth = 1.85 mm / Wire lenght = 5.25 meters",
                        "Wire resistance = 455.1 miliOhms"}
         << false;
     QTest::newRow("multilayer N: two full layers end in )")
-        << Input{CalcMode::MultilayerTurns, "29", 1e6, uH, "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "29", 2, "10", "0.5", "20"} << Ids{}
         << QStringList{"Total turns = 80", "(2 layers of 40 turns)",
                        "Coil depth = 0.95 mm / Wire lenght = 2.75 meters",
                        "Wire resistance = 237.9 miliOhms"}
         << false;
     QTest::newRow("multilayer N: alternation ends with the mean")
-        << Input{CalcMode::MultilayerTurns, "10", 1e6, uH, "10", "0.5", "5"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "10", 2, "10", "0.5", "5"} << Ids{}
         << QStringList{"Total turns = 30", "(3 layers of 10 turns)",
                        "Coil depth = 1.35 mm / Wire lenght = 1.05 meters",
                        "Wire resistance = 92.75 miliOhms"}
         << false;
     QTest::newRow("multilayer N: one layer plus half a turn is one wire deep")
-        << Input{CalcMode::MultilayerTurns, "1", 1e6, uH, "5", "0.5", "10"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "1", 2, "5", "0.5", "10"} << Ids{}
         << QStringList{"Total turns = 20.5", "(1 layer of 20 turns + 0.5 turns)",
                        "Coil depth = 0.5 mm / Wire lenght = 35.4 cm",
                        "Wire resistance = 30.65 miliOhms"}
         << false;
     QTest::newRow("multilayer N: fewer turns than a layer")
-        << Input{CalcMode::MultilayerTurns, "50", 1e9, " nH", "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "50", 3, "10", "0.5", "20"} << Ids{}
         << QStringList{"Total turns = 3.5", "(1 layer of 3.5 turns)",
                        "Coil depth = 0.5 mm / Wire lenght = 11.55 cm",
                        "Wire resistance = 10 miliOhms"}
         << false;
     QTest::newRow("multilayer N: a single turn")
-        << Input{CalcMode::MultilayerTurns, "4", 1e9, " nH", "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "4", 3, "10", "0.5", "20"} << Ids{}
         << QStringList{"Total turns = 1", "(1 layer of 1 turn)",
                        "Coil depth = 0.5 mm / Wire lenght = 3.3 cm",
                        "Wire resistance = 2.85 miliOhms"}
         << false;
     QTest::newRow("multilayer N: zero inductance, three empty lines")
-        << Input{CalcMode::MultilayerTurns, "0.0", 1e6, uH, "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "0.0", 2, "10", "0.5", "20"} << Ids{}
         << QStringList{"Total turns = 0", "", "", ""} << false;
 }
 
 void TestCalculations::reports() {
     QFETCH(Input, input);
-    QFETCH(QStringList, messages);
+    QFETCH(Ids, messages);
     QFETCH(QStringList, answer);
     QFETCH(bool, notice);
     const Outcome<Answer> outcome = Run(input);
@@ -219,71 +209,76 @@ void TestCalculations::reports() {
 
 void TestCalculations::refusals_data() {
     QTest::addColumn<Input>("input");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<MessageId>("message");
 
     QTest::newRow("one layer L: 9 mm is just too short for 20 turns of 0.5")
-        << Input{CalcMode::OneLayerInductance, "20", 1, "", "10", "0.5", "9"}
-        << "The coil lenght can not be smaller than number of turns x wire diameter";
+        << Input{CalcMode::OneLayerInductance, "20", 2, "10", "0.5", "9"}
+        << MessageId::CoilTooShort;
     QTest::newRow("one layer L: 10 turns of 0.5 over 4 mm")
-        << Input{CalcMode::OneLayerInductance, "10", 1, "", "10", "0.5", "4"}
-        << "The coil lenght can not be smaller than number of turns x wire diameter";
+        << Input{CalcMode::OneLayerInductance, "10", 2, "10", "0.5", "4"}
+        << MessageId::CoilTooShort;
     QTest::newRow("one layer L: no turns over no length")
-        << Input{CalcMode::OneLayerInductance, "0.0", 1, "", "10", "0.5", "0.0"}
-        << message::TurnsAndLengthZero;
+        << Input{CalcMode::OneLayerInductance, "0.0", 2, "10", "0.5", "0.0"}
+        << MessageId::TurnsAndLengthZero;
     QTest::newRow("one layer: a 100 m pitch never settles")
-        << Input{CalcMode::OneLayerTurns, "9999", 1, " H", "0.001", ".008", "99999"}
-        << message::OneLayerDiverges;
+        << Input{CalcMode::OneLayerTurns, "9999", 0, "0.001", ".008", "99999"}
+        << MessageId::OneLayerDiverges;
     QTest::newRow("one layer: an inductance beyond double range")
-        << Input{CalcMode::OneLayerTurns, "1e400", 1, " H", "10", "0.5", "0"}
-        << message::OneLayerDiverges;
+        << Input{CalcMode::OneLayerTurns, Power(1, 400), 0, "10", "0.5", "0"}
+        << MessageId::OneLayerDiverges;
     QTest::newRow("one layer L: finite, but not once rounded to 0.05 H")
-        << Input{CalcMode::OneLayerInductance, "1e100", 1, "", "2e115", ".008", "8e97"}
-        << message::OutOfRange;
+        << Input{CalcMode::OneLayerInductance,
+                 Power(1, 100),
+                 2,
+                 Power(2, 115),
+                 ".008",
+                 Power(8, 97)}
+        << MessageId::OutOfRange;
     QTest::newRow("multilayer L: core shorter than the wire")
-        << Input{CalcMode::MultilayerInductance, "5", 1, "", "10", "2", "1"}
-        << "The wire diameter can not be great than core lenght";
+        << Input{CalcMode::MultilayerInductance, "5", 2, "10", "2", "1"}
+        << MessageId::WireThickerThanCore;
     QTest::newRow("multilayer L: no core and no depth")
-        << Input{CalcMode::MultilayerInductance, "0.0", 1, "", "0.0", "0.5", "20"}
-        << message::CoreAndDepthZero;
+        << Input{CalcMode::MultilayerInductance, "0.0", 2, "0.0", "0.5", "20"}
+        << MessageId::CoreAndDepthZero;
     QTest::newRow("multilayer L: a core beyond double range")
-        << Input{CalcMode::MultilayerInductance, "5", 1, "", "1e400", "0.5", "20"}
-        << message::OutOfRange;
+        << Input{CalcMode::MultilayerInductance, "5", 2, Power(1, 400), "0.5", "20"}
+        << MessageId::OutOfRange;
     QTest::newRow("multilayer N: core shorter than the wire")
-        << Input{CalcMode::MultilayerTurns, "10", 1e6, uH, "10", "2", "1"}
-        << "The wire diameter can not be great than core lenght";
+        << Input{CalcMode::MultilayerTurns, "10", 2, "10", "2", "1"}
+        << MessageId::WireThickerThanCore;
     QTest::newRow("multilayer N: no core")
-        << Input{CalcMode::MultilayerTurns, "10", 1e6, uH, "0.0", "0.5", "20"}
-        << message::MultilayerCoreZero;
+        << Input{CalcMode::MultilayerTurns, "10", 2, "0.0", "0.5", "20"}
+        << MessageId::MultilayerCoreZero;
     QTest::newRow("multilayer N: over a thousand passes")
-        << Input{CalcMode::MultilayerTurns, "1000000", 1, " H", "0.0001", ".008", "5000"}
-        << message::MultilayerDiverges;
+        << Input{CalcMode::MultilayerTurns, "1000000", 0, "0.0001", ".008", "5000"}
+        << MessageId::MultilayerDiverges;
 }
 
 void TestCalculations::refusals() {
     QFETCH(Input, input);
-    QFETCH(QString, message);
+    QFETCH(MessageId, message);
     const Outcome<Answer> outcome = Run(input);
-    QCOMPARE(Messages(outcome), QStringList{message});
+    QCOMPARE(Messages(outcome), Ids{message});
     QVERIFY(!outcome.Value.has_value());
 }
 
 void TestCalculations::questionBlocks_data() {
     QTest::addColumn<Input>("input");
     QTest::addColumn<QString>("question");
-    QTest::newRow("one layer N") << Input{CalcMode::OneLayerTurns, "10", 1e6, uH, "10", "0.5", "0"}
+    QTest::newRow("one layer N") << Input{CalcMode::OneLayerTurns, "10", 2, "10", "0.5", "0"}
                                  << "Inductance = 10" + uH +
                                         "\r\nCore diameter = 10 mm\r\nWire diameter = 0.5 "
                                         "mm\r\nInterval between turns = 0 mm\r\n ";
     QTest::newRow("one layer L, no space after the equals")
-        << Input{CalcMode::OneLayerInductance, "20", 1, "", "10", "0.5", "10"}
+        << Input{CalcMode::OneLayerInductance, "20", 2, "10", "0.5", "10"}
         << "Turns = 20\r\nCore diameter = 10 mm\r\nWire diameter = 0.5 mm\r\nCoil Lenght =10 "
            "mm\r\n ";
     QTest::newRow("multilayer L, no space after the equals")
-        << Input{CalcMode::MultilayerInductance, "5", 1, "", "10", "0.5", "20"}
+        << Input{CalcMode::MultilayerInductance, "5", 2, "10", "0.5", "20"}
         << "Coil Depth = 5 mm\r\nCore diameter = 10 mm\r\nWire diameter = 0.5 mm\r\nCore Lenght "
            "=20 mm\r\n ";
     QTest::newRow("multilayer N, texts quoted as typed")
-        << Input{CalcMode::MultilayerTurns, "100", 1e6, uH, "10.", ".5", "020"}
+        << Input{CalcMode::MultilayerTurns, "100", 2, "10.", ".5", "020"}
         << "Inductance = 100" + uH +
                "\r\nCore diameter = 10. mm\r\nWire diameter = .5 mm\r\nCore Lenght = 020 mm\r\n ";
 }
@@ -304,12 +299,12 @@ void TestCalculations::questionBlocks() {
 
 void TestCalculations::decimalComma() {
     const Outcome<Answer> multilayer =
-        Run({CalcMode::MultilayerTurns, "100", 1e6, uH, "10", "0.5", "20"}, ',');
+        Run({CalcMode::MultilayerTurns, "100", 2, "10", "0.5", "20"}, ',');
     QCOMPARE(AnswerLines(multilayer.Value->Printed).mid(2),
              (QStringList{"Coil depth = 1,85 mm / Wire lenght = 5,25 meters",
                           "Wire resistance = 455,1 miliOhms"}));
     const Outcome<Answer> millihenries =
-        Run({CalcMode::MultilayerInductance, "5", 1, "", "10", "0.5", "20"}, ',');
+        Run({CalcMode::MultilayerInductance, "5", 2, "10", "0.5", "20"}, ',');
     QCOMPARE(AnswerLines(millihenries.Value->Printed).first(), QString("Inductance = 1,3 mH"));
 }
 

@@ -14,7 +14,7 @@ public:
     explicit QtPlatform(const WindowControls& controls)
         : controls_(controls), help_(controls.Window) {}
 
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const Message& message) override;
     void SetFocus(FieldId field) override;
     void Beep() override;
     std::string FieldText(FieldId field) const override;
