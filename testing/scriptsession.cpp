@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace wendova {
 
@@ -26,6 +27,26 @@ std::optional<PanelId> PanelNamed(const std::string& name) {
     for (PanelId panel : AllPanels) {
         if (name == Name(panel)) {
             return panel;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<FieldId> FieldNamed(std::string_view name) {
+    for (FieldId field : AllFields) {
+        if (name == Name(field)) {
+            return field;
+        }
+    }
+    return std::nullopt;
+}
+
+// The option button a script numbers: the number its name ends in, Option1 to Option4.
+std::optional<ControlId> OptionNumbered(int number) {
+    const std::string name = "Option" + std::to_string(number);
+    for (ControlId option : AllOptions) {
+        if (name == Name(option)) {
+            return option;
         }
     }
     return std::nullopt;

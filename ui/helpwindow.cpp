@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/helpwindow.h"
 
+#include "control/names.h"
 #include "ui/fonts.h"
 #include "ui/svgicon.h"
 #include "ui/twips.h"
@@ -27,7 +28,7 @@ namespace wendova {
 
 namespace {
 
-const HelpLayout OneLayerLayout{.Name = "About1",
+const HelpLayout OneLayerLayout{.Name = Name(HelpWindowId::OneLayer),
                                 .Caption = "One Layer Coils",
                                 .Width = 8040,
                                 .Height = 5670,
@@ -35,7 +36,7 @@ const HelpLayout OneLayerLayout{.Name = "About1",
                                 .OkPoints = 13.5,
                                 .Content = ":/wendova/help/about1.html",
                                 .Dialog = true};
-const HelpLayout MultilayerLayout{.Name = "About2",
+const HelpLayout MultilayerLayout{.Name = Name(HelpWindowId::Multilayer),
                                   .Caption = "MULTILAYER COILS",
                                   .Width = 8535,
                                   .Height = 6735,
@@ -99,7 +100,7 @@ HelpWindow::HelpWindow(const HelpLayout& layout, QWidget* owner)
         parts_[i] = label;
     }
     ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setObjectName(QString::fromUtf8(FirstButtonName));
     ok_->setFont(WindowFont({layout.OkPoints, true, false}));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QWidget::close);
