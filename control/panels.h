@@ -12,6 +12,9 @@ namespace wendova {
 int NextPanelIndex(int index);
 // The panel that an index from 1 to 3 names: left, middle, right.
 PanelId PanelOfIndex(int index);
+// The panel the next report prints on: the one PanelIndex names, the left one while
+// no panel is in use.
+PanelId ActivePanel(const CalcState& state);
 // The neighbours of a panel in the rotation left, middle, right, left…
 PanelId NextPanel(PanelId panel);
 PanelId PreviousPanel(PanelId panel);

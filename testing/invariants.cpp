@@ -173,7 +173,6 @@ ScreenSnapshot TakeSnapshot(const CalcState& state, const RecordingPlatform& pla
     }
     shot.Notice = platform.IsVisible(ControlId::FormFactorNotice);
     shot.PanelIndex = state.PanelIndex;
-    shot.ActivePanel = state.ActivePanel;
     shot.LastReport = state.LastReport;
     shot.MessageCount = platform.Messages().size();
     return shot;
@@ -217,8 +216,9 @@ std::string CheckStanding(const CalcState& state, const RecordingPlatform& platf
     if (state.PanelIndex == 0) {
         return {};
     }
-    const RecordedPanel& shown = platform.Panel(state.ActivePanel);
-    if (state.ActivePanel != PanelOfIndex(state.PanelIndex) || shown.Background != colour::White) {
+    const PanelId active = ActivePanel(state);
+    const RecordedPanel& shown = platform.Panel(active);
+    if (shown.Background != colour::White) {
         return "the white panel is not ActivePanel";
     }
     if (JoinedText(shown) != state.LastReport) {
@@ -227,7 +227,7 @@ std::string CheckStanding(const CalcState& state, const RecordingPlatform& platf
     if (ShowsNonFinite(AnswerPart(state.LastReport))) {
         return "the report prints a non-finite number: " + state.LastReport;
     }
-    if (!CoilOn(state, state.ActivePanel)) {
+    if (!CoilOn(state, active)) {
         return "the active panel shows a report but keeps no coil";
     }
     return {};

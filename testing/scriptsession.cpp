@@ -161,7 +161,7 @@ void ScriptSession::Key(FieldId field, char32_t code) {
 
 void ScriptSession::Calculate() {
     if (controller_->Calculate()) {
-        platform_.WritePanel(controller_->State().ActivePanel);
+        platform_.WritePanel(ActivePanel(controller_->State()));
     }
 }
 

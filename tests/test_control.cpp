@@ -292,7 +292,7 @@ void TestControl::rotation() {
     Window w;
     w.Fill("10", "10", "0.5", "0");
     QVERIFY(w.Calculator.Calculate());
-    QCOMPARE(w.Calculator.State().ActivePanel, PanelId::Left);
+    QCOMPARE(ActivePanel(w.Calculator.State()), PanelId::Left);
     QCOMPARE(w.Screen.Panel(PanelId::Left).Background, colour::White);
     QCOMPARE(w.Lines(PanelId::Left).mid(0, 2),
              (QStringList{"B|QUESTION:", QString::fromUtf8("P|Inductance = 10 µH")}));
@@ -303,7 +303,7 @@ void TestControl::rotation() {
 
     w.Fill("100", "5", "1", "0.7");
     QVERIFY(w.Calculator.Calculate());
-    QCOMPARE(w.Calculator.State().ActivePanel, PanelId::Middle);
+    QCOMPARE(ActivePanel(w.Calculator.State()), PanelId::Middle);
     QCOMPARE(w.Screen.Panel(PanelId::Left).Background, colour::Grey);
     QCOMPARE(w.Screen.Panel(PanelId::Middle).Background, colour::White);
     // Re-printed as one plain text: no bold heading, no red line.
@@ -314,9 +314,9 @@ void TestControl::rotation() {
     QCOMPARE(w.Lines(PanelId::Left), plain);
 
     QVERIFY(w.Calculator.Calculate());
-    QCOMPARE(w.Calculator.State().ActivePanel, PanelId::Right);
+    QCOMPARE(ActivePanel(w.Calculator.State()), PanelId::Right);
     QVERIFY(w.Calculator.Calculate());
-    QCOMPARE(w.Calculator.State().ActivePanel, PanelId::Left);
+    QCOMPARE(ActivePanel(w.Calculator.State()), PanelId::Left);
     QCOMPARE(w.Calculator.State().PanelIndex, 1);
     QCOMPARE(w.Screen.Panel(PanelId::Right).Background, colour::Grey);
     QCOMPARE(w.Lines(PanelId::Left).first(), QString("B|QUESTION:"));
@@ -429,7 +429,7 @@ void TestControl::modeChangeKeepsTextsAndClearsPanels() {
     // The first report after the change goes to the left panel again.
     w.Screen.PasteText(FieldId::Length, "20");
     QVERIFY(w.Calculator.Calculate());
-    QCOMPARE(w.Calculator.State().ActivePanel, PanelId::Left);
+    QCOMPARE(ActivePanel(w.Calculator.State()), PanelId::Left);
 }
 
 void TestControl::decimalCommaReports() {

@@ -2,6 +2,7 @@
 #include "ui/mainwindow.h"
 
 #include "control/names.h"
+#include "control/panels.h"
 
 #include "ui/announcedframe.h"
 #include "ui/controlbuilder.h"
@@ -153,7 +154,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 // The active panel shows the last report printed, as it was stored.
 void MainWindow::CopyReport() {
-    controls_.Panel(controller_.State().ActivePanel)->Copy();
+    controls_.Panel(ActivePanel(controller_.State()))->Copy();
 }
 
 // The newest answer stands on the active panel, unless none was given since the last
@@ -161,7 +162,7 @@ void MainWindow::CopyReport() {
 void MainWindow::ShowNewestDetails() {
     const CalcState& state = controller_.State();
     if (state.PanelIndex != 0) {
-        details_.Show(state.ActivePanel, state);
+        details_.Show(ActivePanel(state), state);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/ui/shrunk.h"
 #include "tests/ui/windowdriver.h"
 
+#include "control/panels.h"
 #include "ui/detailswindow.h"
 #include "ui/impedanceplot.h"
 
@@ -69,7 +70,7 @@ std::map<QString, QAction*> MenuOf(ResultPanel* panel) {
 DetailsWindow* OpenNewest(MainWindow& window) {
     window.activateWindow();
     QTest::keyClick(Find<QLineEdit>(window, "IndNAlt"), Qt::Key_D, Qt::ControlModifier);
-    return window.Details().Open(window.State().ActivePanel);
+    return window.Details().Open(ActivePanel(window.State()));
 }
 
 bool WaitReady(DetailsWindow* details) {
