@@ -32,16 +32,6 @@ namespace {
 
 constexpr int Ratio = 2;
 
-// A started window that has the keyboard, as the user's window has.
-std::unique_ptr<MainWindow> ActiveWindow(const QLocale& locale = DecimalPointLocale) {
-    auto window = StartedWindow(locale);
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) {
-        qFatal("the window does not become active");
-    }
-    return window;
-}
-
 std::unique_ptr<MainWindow> WindowWithTypicalAnswer(const QLocale& locale = DecimalPointLocale) {
     auto window = ActiveWindow(locale);
     TypeTypicalRequest(*window);

@@ -22,6 +22,16 @@ inline std::unique_ptr<MainWindow> StartedWindow(const QLocale& locale = Decimal
     return window;
 }
 
+// A started window that has the keyboard, as the user's window has.
+inline std::unique_ptr<MainWindow> ActiveWindow(const QLocale& locale = DecimalPointLocale) {
+    auto window = StartedWindow(locale);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) {
+        qFatal("the window never became active");
+    }
+    return window;
+}
+
 template <typename T = QWidget> T* Find(const MainWindow& window, const char* name) {
     T* found = window.findChild<T*>(QString::fromUtf8(name));
     if (found == nullptr) {
