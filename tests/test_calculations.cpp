@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The four calculations, from typed values to the report's text and styles, and the
 // numbers of their results.
+#include "calc/numbers.h"
 #include "control/calculate.h"
 
 #include <QtTest>
@@ -308,16 +309,19 @@ void TestCalculations::decimalComma() {
     QCOMPARE(AnswerLines(millihenries.Value->Printed).first(), QString("Inductance = 1,3 mH"));
 }
 
-// The results in SI units, against values worked by hand from the formulas; lengths and
-// inductances to a part in a billion, counts exactly.
+// The results in SI units, against values worked by hand from the formulas, with the
+// working beside each row: lengths, resistances and inductances to five significant
+// digits, counts exactly. Wire resistance is 0.017 ohm mm²/m × length / (π (d/2)²);
+// a turn's wire is π × (core + wire) long.
 
 namespace {
 
 constexpr double Micro = 1e-6;
 constexpr double Milli = 1e-3;
 
+// Equal to five significant digits, the precision the rows are worked to.
 bool Near(double actual, double expected) {
-    return std::abs(actual - expected) <= 1e-9 * std::abs(expected);
+    return std::abs(actual - expected) <= 5e-5 * std::abs(expected);
 }
 
 // The double of the current row's column `name`.
@@ -340,12 +344,19 @@ void TestCalculations::oneLayerTurns_data() {
     QTest::addColumn<double>("coilLength");
     QTest::addColumn<double>("wireLength");
     QTest::addColumn<double>("resistance");
+    // Pitch 1.7 mm: 6 × 1.7 = 10.2 mm long; wire π × 6 mm × 6 = 113.10 mm;
+    // 0.017 × 0.11310 / (π × 0.25) = 2.4480 mohm. The form factor is the iteration's last
+    // length over the turn diameter: N² = L / (μ0 r S(r / 1.05 N p)) settles near
+    // N = 6.2, 1.05 × 6.2 × 1.7 / 6 = 1.85, as the report rounds it.
     QTest::newRow("100 nH, 6 turns of 1 mm wire 0.7 mm apart")
-        << 0.1 * Micro << 5 * Milli << 1 * Milli << 0.7 * Milli << 6.0 << 1.8331851876358798
-        << 0.0102 << 0.11309733552923246 << 0.0024480000000000005;
+        << 0.1 * Micro << 5 * Milli << 1 * Milli << 0.7 * Milli << 6.0 << 1.85 << 10.2 * Milli
+        << 0.11310 << 2.4480 * Milli;
+    // 56 whole turns of 0.5 mm: 28 mm; wire π × 10.5 mm × 55.5 = 1.8308 m;
+    // 0.017 × 1.8308 / (π × 0.0625) = 158.51 mohm; N settles near 55.8,
+    // 1.05 × 55.8 × 0.5 / 10.5 = 2.79, 2.8 as the report rounds it.
     QTest::newRow("10 uH, 55.5 turns, 56 in the length")
-        << 10 * Micro << 10 * Milli << 0.5 * Milli << 0.0 << 55.5 << 2.7861745756188294 << 0.028
-        << 1.8307631188794502 << 0.158508;
+        << 10 * Micro << 10 * Milli << 0.5 * Milli << 0.0 << 55.5 << 2.8 << 28 * Milli << 1.8308
+        << 158.51 * Milli;
 }
 
 void TestCalculations::oneLayerTurns() {
@@ -359,7 +370,7 @@ void TestCalculations::oneLayerTurns() {
     QVERIFY(outcome.Value.has_value());
     const OneLayerCoil& coil = *outcome.Value;
     QTEST(coil.Turns, "turns");
-    COMPARE_NEAR(coil.FormFactor, FETCHED(formFactor));
+    QCOMPARE(RoundToHalfTenth(coil.FormFactor), FETCHED(formFactor));
     COMPARE_NEAR(coil.CoilLength, FETCHED(coilLength));
     COMPARE_NEAR(coil.WireLength, FETCHED(wireLength));
     COMPARE_NEAR(coil.Resistance, FETCHED(resistance));
@@ -377,11 +388,15 @@ void TestCalculations::oneLayerInductance_data() {
     QTest::addColumn<bool>("advised");
     QTest::addColumn<double>("inductance");
     QTest::addColumn<double>("wireLength");
-    QTest::newRow("20 turns over 10 mm") << 20.0 << 10 * Milli << 0.5 * Milli << 10 * Milli << false
-                                         << 2.9511729979312085 * Micro << 0.6597344572538559;
+    // r = 5.25 mm, F = 5.25 / 10 = 0.525; S(F) = ln(1 + 0.525π) + 1 / (2.3 + 1.6/F +
+    // 0.44/F²) = 0.97431 + 0.14401 = 1.1183; L = 4π·10⁻⁷ × 400 × 0.00525 × 1.1183 =
+    // 2.9512 µH. Wire π × 10.5 mm × 20 = 0.65973 m.
+    QTest::newRow("20 turns over 10 mm")
+        << 20.0 << 10 * Milli << 0.5 * Milli << 10 * Milli << false << 2.9512 * Micro << 0.65973;
+    // r = 2.75 mm, F = 0.34375; S(F) = 0.73233 + 0.093649 = 0.82598;
+    // L = 4π·10⁻⁷ × 100 × 0.00275 × 0.82598 = 0.28544 µH. Wire π × 5.5 mm × 10 = 0.17279 m.
     QTest::newRow("10 turns over 8 mm, advised")
-        << 10.0 << 5 * Milli << 0.5 * Milli << 8 * Milli << true << 0.2854380321550012 * Micro
-        << 0.17278759594743845;
+        << 10.0 << 5 * Milli << 0.5 * Milli << 8 * Milli << true << 0.28544 * Micro << 0.17279;
 }
 
 void TestCalculations::oneLayerInductance() {
@@ -411,15 +426,23 @@ void TestCalculations::multilayerInductance_data() {
     QTest::addColumn<double>("layers");
     QTest::addColumn<double>("turns");
     QTest::addColumn<double>("inductance");
+    // In cm: D = 1, A = 0.5, C = 2; 2 / 0.05 = 40 a layer, 0.5 / (0.866 × 0.05) = 11.5:
+    // 11 layers. α = C/(D+A) = 1.3333, r = A/(D+A) = 0.33333; X = π² (α + 1.3r + 0.1) /
+    // ((20α + 30r + 10)(100α + 107r + 7)) × log10(100 + 7(1+r)/(2α+3r)) = 0.0045107;
+    // L = 0.0045107 × 440² × 1.5 = 1309.9 µH.
     QTest::newRow("5 mm deep, 11 layers of 40")
         << 5 * Milli << 10 * Milli << 0.5 * Milli << 20 * Milli << 40.0 << 11.0 << 440.0
-        << 1.3098986666478503 * Milli;
+        << 1.3099 * Milli;
+    // C = 0.3, d = 0.1: 2 a layer (0.3 / 0.1 just below 3); 0.5 / 0.0866 = 5.77: 5
+    // layers. α = 0.2, r = 0.33333: X = 0.0097595; L = 0.0097595 × 10² × 1.5 = 1.4639 µH.
     QTest::newRow("0.3 / 0.1 is just below 3: 5 layers of 2")
         << 5 * Milli << 10 * Milli << 1 * Milli << 3 * Milli << 2.0 << 5.0 << 10.0
-        << 1.4639245570198548 * Micro;
+        << 1.4639 * Micro;
+    // A = 0.05, D + A = 1.05: α = 1.9048, r = 0.047619; X = 0.0040826;
+    // L = 0.0040826 × 40² × 1.05 = 6.8588 µH.
     QTest::newRow("one wire deep is one layer")
         << 0.5 * Milli << 10 * Milli << 0.5 * Milli << 20 * Milli << 40.0 << 1.0 << 40.0
-        << 6.8587900179566746 * Micro;
+        << 6.8588 * Micro;
 }
 
 void TestCalculations::multilayerInductance() {
@@ -452,15 +475,22 @@ void TestCalculations::multilayerTurns_data() {
     QTest::addColumn<double>("depth");
     QTest::addColumn<double>("wireLength");
     QTest::addColumn<double>("resistance");
+    // 20 / 0.5 = 40 a layer; 141 = 3 × 40 + 21. Depth: one wire, two more layers at
+    // 0.866 wire, one wire for the partial layer: 0.5 + 2 × 0.433 + 0.5 = 1.866 mm. Wire
+    // π × (10 + 1.866) mm × 141 = 5.2562 m; 0.017 × 5.2562 / (π × 0.0625) = 455.08 mohm.
     QTest::newRow("100 uH, 3 layers of 40 and 21 more")
         << 100 * Micro << 10 * Milli << 0.5 * Milli << 20 * Milli << 141.0 << 40.0 << 3.0 << 21.0
-        << 1.866 * Milli << 5.256217518276999 << 0.455084832;
+        << 1.866 * Milli << 5.2562 << 455.08 * Milli;
+    // 10 a layer, 30 = 3 full layers: 0.5 + 2 × 0.433 = 1.366 mm; wire
+    // π × 11.366 mm × 30 = 1.0712 m; 0.017 × 1.0712 / (π × 0.0625) = 92.747 mohm.
     QTest::newRow("10 uH, alternating estimates, 3 full layers")
         << 10 * Micro << 10 * Milli << 0.5 * Milli << 5 * Milli << 30.0 << 10.0 << 3.0 << 0.0
-        << 1.366 * Milli << 1.0712202630210466 << 0.09274656;
+        << 1.366 * Milli << 1.0712 << 92.747 * Milli;
+    // 20 a layer and half a turn more, one wire deep: wire π × 5.5 mm × 20.5 = 0.35421 m;
+    // 0.017 × 0.35421 / (π × 0.0625) = 30.668 mohm.
     QTest::newRow("1 uH, one layer and half a turn is one wire deep")
         << 1 * Micro << 5 * Milli << 0.5 * Milli << 10 * Milli << 20.5 << 20.0 << 1.0 << 0.5
-        << 0.5 * Milli << 0.35421457169224885 << 0.030668;
+        << 0.5 * Milli << 0.35421 << 30.668 * Milli;
 }
 
 void TestCalculations::multilayerTurns() {
