@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextDocument>
 #include <QWindow>
 
 #ifdef WENDOVA_FRAME_XCB
@@ -106,16 +105,6 @@ HelpWindow::HelpWindow(const HelpLayout& layout, QWidget* owner)
     connect(ok_, &QPushButton::clicked, this, &QWidget::close);
     // The frame is not known before the window shows: no frame until then.
     setFixedSize(ClientFor(PixelSize(layout.Width, layout.Height), QSize(0, 0)));
-}
-
-QString HelpWindow::PlainText() const {
-    QStringList texts;
-    for (const QLabel* label : parts_) {
-        QTextDocument document;
-        document.setHtml(label->text());
-        texts << document.toPlainText().trimmed();
-    }
-    return texts.join(QLatin1Char('\n'));
 }
 
 // The formula across the top, the legend to the left of the OK button, the advice

@@ -34,10 +34,10 @@ public:
 
     HelpWindows& Help() { return help_; }
     const HelpWindows& Help() const { return help_; }
-    // The beeps sounded so far: a beep leaves nothing on the screen to look at.
-    int BeepCount() const { return beeps_; }
-
 private:
+    // The window tests count the beeps: a beep leaves nothing on the screen to look at.
+    friend struct BeepProbe;
+
     const WindowControls& controls_;
     HelpWindows help_;
     int beeps_ = 0;

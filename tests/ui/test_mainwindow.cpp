@@ -219,10 +219,10 @@ void TestMainWindow::typingGoesThroughTheFilter() {
     QFETCH(QString, expected);
     QFETCH(int, beeps);
     const auto window = StartedWindow(locale);
-    const int beepsBefore = window->Platform().BeepCount();
+    const int beepsBefore = BeepProbe::Beeps(*window);
     Type(*window, field.toUtf8().constData(), keys);
     QCOMPARE(Find<QLineEdit>(*window, field.toUtf8().constData())->text(), expected);
-    QCOMPARE(window->Platform().BeepCount() - beepsBefore, beeps);
+    QCOMPARE(BeepProbe::Beeps(*window) - beepsBefore, beeps);
 }
 
 void TestMainWindow::backspaceWorksAtTheLimit() {

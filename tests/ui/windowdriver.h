@@ -10,6 +10,15 @@
 
 #include <memory>
 
+namespace wendova {
+
+// The beeps a window's platform sounded so far.
+struct BeepProbe {
+    static int Beeps(const MainWindow& window) { return window.Platform().beeps_; }
+};
+
+} // namespace wendova
+
 namespace wendova::testing {
 
 inline const QLocale DecimalPointLocale{QLocale::English, QLocale::UnitedStates};
