@@ -190,8 +190,18 @@ constexpr std::array AccessibleNames{
 };
 
 constexpr std::array<const char*, 12> TabOrder{
-    Name(ControlId::FindInductanceOption), Name(ControlId::FindTurnsOption), Name(ControlId::OneLayerOption), Name(ControlId::MultilayerOption),  Name(FieldId::Inductance), Name(FieldId::CoreDiameter),
-    Name(FieldId::WireDiameter),    Name(FieldId::Length), Name(ControlId::UnitList),  CalculateButtonName, Name(ControlId::FormFactorNotice),  Name(ControlId::AboutButton),
+    Name(ControlId::FindInductanceOption),
+    Name(ControlId::FindTurnsOption),
+    Name(ControlId::OneLayerOption),
+    Name(ControlId::MultilayerOption),
+    Name(FieldId::Inductance),
+    Name(FieldId::CoreDiameter),
+    Name(FieldId::WireDiameter),
+    Name(FieldId::Length),
+    Name(ControlId::UnitList),
+    CalculateButtonName,
+    Name(ControlId::FormFactorNotice),
+    Name(ControlId::AboutButton),
 };
 
 } // namespace

@@ -34,6 +34,7 @@ public:
 
     HelpWindows& Help() { return help_; }
     const HelpWindows& Help() const { return help_; }
+
 private:
     // The window tests count the beeps: a beep leaves nothing on the screen to look at.
     friend struct BeepProbe;

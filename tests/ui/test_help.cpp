@@ -5,9 +5,9 @@
 #include "ui/twips.h"
 
 #include <QLabel>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace wendova;
