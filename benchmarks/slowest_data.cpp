@@ -138,11 +138,7 @@ private:
         }
         CalcState state;
         state.Mode = multilayer_ ? CalcMode::MultilayerTurns : CalcMode::OneLayerTurns;
-        state.Inductance = FieldValue(texts[0]) / UnitList[c.Unit].Divisor;
-        state.CoreDiameter = FieldValue(texts[1]);
-        state.WireDiameter = FieldValue(texts[2]);
-        state.TurnSpacing = FieldValue(texts[3]);
-        state.CoreLength = FieldValue(texts[3]);
+        ReadFields(state, {texts[0], texts[1], texts[2], texts[3]}, c.Unit);
         c.Count = IterationOf(state).value_or(TurnsIteration{});
         const auto rank = [](const TurnsIteration& p) {
             return p.Passes * 2 + (p.Settled ? 1 : 0);
