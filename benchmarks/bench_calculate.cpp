@@ -5,7 +5,7 @@
 // whether the press printed a report or was refused.
 #include "control/calculate.h"
 #include "control/controller.h"
-#include "control/requests.h"
+#include "testing/iterations.h"
 #include "testing/recordingplatform.h"
 
 #include <benchmark/benchmark.h>
@@ -50,7 +50,7 @@ void CalculateOnce(benchmark::State& run, const Case& data) {
     platform.PasteText(FieldId::Length, data.Length);
     const bool printed = controller.Calculate();
     run.SetLabel(printed ? "report" : "refused");
-    run.counters["passes"] = IterationOf(controller.State()).Passes;
+    run.counters["passes"] = IterationOf(controller.State()).value_or(TurnsIteration{}).Passes;
     for (auto _ : run) {
         benchmark::DoNotOptimize(controller.Calculate());
     }

@@ -11,7 +11,7 @@
 // Random samples, then a walk that keeps changing one field while the passes grow.
 #include "control/calculate.h"
 #include "control/names.h"
-#include "control/requests.h"
+#include "testing/iterations.h"
 
 #include <array>
 #include <cstdio>
@@ -138,12 +138,8 @@ private:
         }
         CalcState state;
         state.Mode = multilayer_ ? CalcMode::MultilayerTurns : CalcMode::OneLayerTurns;
-        state.Inductance = FieldValue(texts[0]) / UnitList[c.Unit].Divisor;
-        state.CoreDiameter = FieldValue(texts[1]);
-        state.WireDiameter = FieldValue(texts[2]);
-        state.TurnSpacing = FieldValue(texts[3]);
-        state.CoreLength = FieldValue(texts[3]);
-        c.Count = IterationOf(state);
+        ReadFields(state, {texts[0], texts[1], texts[2], texts[3]}, c.Unit);
+        c.Count = IterationOf(state).value_or(TurnsIteration{});
         const auto rank = [](const TurnsIteration& p) {
             return p.Passes * 2 + (p.Settled ? 1 : 0);
         };

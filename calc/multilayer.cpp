@@ -108,11 +108,11 @@ Outcome<MultilayerCoil> FindMultilayerInductance(const MultilayerInductanceReque
     const Dimensions cm = DimensionsOf(request);
     const double depth = Centimetres(request.Depth);
     if (CoreShorterThanWire(cm)) {
-        return Refused<MultilayerCoil>(message::WireThickerThanCore);
+        return Refused<MultilayerCoil>(MessageId::WireThickerThanCore);
     }
     const double mean = cm.Core + depth;
     if (mean == 0) {
-        return Refused<MultilayerCoil>(message::CoreAndDepthZero);
+        return Refused<MultilayerCoil>(MessageId::CoreAndDepthZero);
     }
     const double alpha = cm.Length / mean;
     const double r = depth / mean;
@@ -129,7 +129,7 @@ Outcome<MultilayerCoil> FindMultilayerInductance(const MultilayerInductanceReque
                         .Inductance =
                             mean * ((turns * turns) * MultilayerFactor(alpha, r)) / 1000000};
     if (!AllFinite({coil.Inductance, ShownInductance(coil.Inductance), coil.Turns})) {
-        return Refused<MultilayerCoil>(message::OutOfRange);
+        return Refused<MultilayerCoil>(MessageId::OutOfRange);
     }
     WindWire(coil, depth, cm);
     return {{}, coil};
@@ -138,14 +138,14 @@ Outcome<MultilayerCoil> FindMultilayerInductance(const MultilayerInductanceReque
 Outcome<MultilayerCoil> FindMultilayerTurns(const MultilayerTurnsRequest& request) {
     const Dimensions cm = DimensionsOf(request);
     if (CoreShorterThanWire(cm)) {
-        return Refused<MultilayerCoil>(message::WireThickerThanCore);
+        return Refused<MultilayerCoil>(MessageId::WireThickerThanCore);
     }
     if (cm.Core == 0) {
-        return Refused<MultilayerCoil>(message::MultilayerCoreZero);
+        return Refused<MultilayerCoil>(MessageId::MultilayerCoreZero);
     }
     const TurnsIteration estimate = IterateMultilayerTurns(request);
     if (!estimate.Settled) {
-        return Refused<MultilayerCoil>(message::MultilayerDiverges);
+        return Refused<MultilayerCoil>(MessageId::MultilayerDiverges);
     }
     MultilayerCoil coil{.Turns = RoundToHalf(estimate.Turns),
                         .TurnsPerLayer = TurnsPerLayer(cm),
@@ -160,7 +160,7 @@ Outcome<MultilayerCoil> FindMultilayerTurns(const MultilayerTurnsRequest& reques
     WindWire(coil, depth, cm);
     if (!AllFinite({coil.Turns, coil.TurnsPerLayer, coil.Layers, coil.TurnsLeft, depth,
                     coil.WireLength, coil.Resistance})) {
-        return Refused<MultilayerCoil>(message::OutOfRange);
+        return Refused<MultilayerCoil>(MessageId::OutOfRange);
     }
     return {{}, coil};
 }

@@ -79,13 +79,13 @@ double OneLayerShapeFactor(double f) {
 Outcome<OneLayerCoil> FindOneLayerTurns(const OneLayerTurnsRequest& request) {
     const TurnsIteration estimate = IterateOneLayerTurns(request);
     if (!estimate.Settled) {
-        return Refused<OneLayerCoil>(message::OneLayerDiverges);
+        return Refused<OneLayerCoil>(MessageId::OneLayerDiverges);
     }
     const OneLayerCoil coil = CoilOf(estimate, request);
     // The report shows the form factor rounded to 0.05.
     if (!AllFinite({RoundToHalfTenth(coil.FormFactor), coil.CoilLength, coil.WireLength,
                     coil.Resistance})) {
-        return Refused<OneLayerCoil>(message::OutOfRange);
+        return Refused<OneLayerCoil>(MessageId::OutOfRange);
     }
     return {{}, coil};
 }
@@ -96,14 +96,14 @@ Outcome<OneLayerCoil> FindOneLayerInductance(const OneLayerInductanceRequest& re
     const double d = request.WireDiameter;
 
     if (n == 0 && l == 0) {
-        return Refused<OneLayerCoil>(message::TurnsAndLengthZero);
+        return Refused<OneLayerCoil>(MessageId::TurnsAndLengthZero);
     }
     if (l < (n * 0.9) * d) {
-        return Refused<OneLayerCoil>(message::CoilTooShort);
+        return Refused<OneLayerCoil>(MessageId::CoilTooShort);
     }
     Outcome<OneLayerCoil> outcome;
     if (l > (n * 1.1) * d) {
-        outcome.Messages.push_back(message::CoilTooLong);
+        outcome.Messages.push_back(MessageId::CoilTooLong);
     }
     const double r = TurnRadius(request.CoreDiameter, d);
     const double f = r / l;
@@ -115,7 +115,7 @@ Outcome<OneLayerCoil> FindOneLayerInductance(const OneLayerInductanceRequest& re
                       .Inductance = ((MU0 * (n * n)) * r) * OneLayerShapeFactor(f),
                       .FormFactor = l / (2 * r)};
     if (!AllFinite({coil.Inductance, ShownInductance(coil.Inductance)})) {
-        outcome.Messages.push_back(message::OutOfRange);
+        outcome.Messages.push_back(MessageId::OutOfRange);
         return outcome;
     }
     WindWire(coil, r, d);

@@ -38,9 +38,8 @@ struct CalcState {
     std::string InductanceLabel;
 
     // 0 when no panel was used since the last reset, else 1 to 3 for the left, middle
-    // and right panel.
+    // and right panel, the active one (control/panels: ActivePanel).
     int PanelIndex = 0;
-    PanelId ActivePanel = PanelId::Left;
     // The stored text of the last printed report, empty after a reset.
     std::string LastReport;
     // The coil of the answer each panel shows, left to right; none on an empty panel.

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "control/calculate.h"
 
-#include "calc/coilreports.h"
 #include "control/decimal.h"
 #include "control/questions.h"
-#include "control/requests.h"
 #include "control/utf8.h"
 
 #include <cmath>
@@ -24,121 +22,126 @@ bool OnlyDigitsAndMarks(std::string_view text) {
     return text.find_first_not_of("0123456789.,") == std::string_view::npos;
 }
 
-bool Refuse(Platform& platform, const std::string& message, FieldId field) {
+bool Refuse(Platform& platform, const Message& message, FieldId field) {
     platform.ShowMessage(message);
     platform.SetFocus(field);
     return false;
 }
 
+// The zero rule of the fourth field: the mode's; while no mode is set, a multilayer
+// coil's.
+bool FourthZeroRefused(const CalcState& state) {
+    const ModeRow* row = RowOf(state.Mode);
+    return row == nullptr ? state.Layers == LayerKind::Multilayer : row->FourthZeroRefused;
+}
+bool FourthEmptiedOnZero(const CalcState& state) {
+    const ModeRow* row = RowOf(state.Mode);
+    return row == nullptr ? state.Layers == LayerKind::Multilayer : row->FourthEmptiedOnZero;
+}
+
 // One field's own checks, on its text without the spaces and format characters
 // around it: blank, characters that are not part of a number, and zero where zero is
 // refused. A multilayer coil's fourth field is emptied before its zero message.
-bool CheckField(const CalcState& state, Platform& platform, FieldId field, std::string_view text,
-                bool zeroRefused) {
+bool CheckField(const CalcState& state, Platform& platform, FieldId field, std::string_view text) {
     const std::string_view number = TrimSpaceAndFormat(text);
     if (IsBlank(number)) {
-        return Refuse(platform, message::WarnBlankField, field);
+        return Refuse(platform, {MessageId::BlankField}, field);
     }
     if (!OnlyDigitsAndMarks(number)) {
-        return Refuse(platform, NotANumberMessage(field, state.Mode), field);
+        return Refuse(platform, {MessageId::NotANumber, RoleOf(field, state.Mode)}, field);
     }
-    if (IsZero(number) && zeroRefused) {
-        if (field == FieldId::Length && state.Layers == LayerKind::Multilayer) {
+    const bool fourth = field == FieldId::Length;
+    if (IsZero(number) && (!fourth || FourthZeroRefused(state))) {
+        if (fourth && FourthEmptiedOnZero(state)) {
             platform.SetFieldText(FieldId::Length, "");
         }
-        return Refuse(platform, message::WarnZeroField, field);
+        return Refuse(platform, {MessageId::ZeroField}, field);
     }
     return true;
 }
 
-// A value too large for a double reads as infinity: no calculation can use it.
-bool CheckFinite(Platform& platform, FieldId field, std::string_view text) {
-    return std::isfinite(FieldValue(text)) || Refuse(platform, message::OutOfRange, field);
+// The four fields as numbers, read once.
+struct FieldNumbers {
+    double Inductance; // or the turns, or the coil depth
+    double CoreDiameter;
+    double WireDiameter;
+    double Length;
+};
+
+FieldNumbers NumbersOf(const FieldTexts& texts) {
+    return {.Inductance = FieldValue(texts.Inductance),
+            .CoreDiameter = FieldValue(texts.CoreDiameter),
+            .WireDiameter = FieldValue(texts.WireDiameter),
+            .Length = FieldValue(texts.Length)};
 }
 
-// The field checks, wire first, then core, fourth field and first field; the wire
-// limit once all four have passed, then the values too large to calculate with.
-bool CheckFields(const CalcState& state, Platform& platform, const FieldTexts& texts) {
-    const bool fourthZeroRefused =
-        state.Layers == LayerKind::Multilayer || state.Mode == CalcMode::OneLayerInductance;
-    if (!CheckField(state, platform, FieldId::WireDiameter, texts.WireDiameter, true) ||
-        !CheckField(state, platform, FieldId::CoreDiameter, texts.CoreDiameter, true) ||
-        !CheckField(state, platform, FieldId::Length, texts.Length, fourthZeroRefused) ||
-        !CheckField(state, platform, FieldId::Inductance, texts.Inductance, true)) {
-        return false;
+// The field checks, wire first, then core, fourth field and first field.
+bool CheckTexts(const CalcState& state, Platform& platform, const FieldTexts& texts) {
+    return CheckField(state, platform, FieldId::WireDiameter, texts.WireDiameter) &&
+           CheckField(state, platform, FieldId::CoreDiameter, texts.CoreDiameter) &&
+           CheckField(state, platform, FieldId::Length, texts.Length) &&
+           CheckField(state, platform, FieldId::Inductance, texts.Inductance);
+}
+
+// A value too large for a double reads as infinity: no calculation can use it.
+bool CheckFinite(Platform& platform, FieldId field, double value) {
+    return std::isfinite(value) || Refuse(platform, {MessageId::OutOfRange}, field);
+}
+
+// Once the texts passed: the wire limit, then the values too large to calculate with.
+bool CheckNumbers(Platform& platform, const FieldNumbers& numbers) {
+    if (numbers.WireDiameter < ThinnestWire) {
+        return Refuse(platform, {MessageId::NoSuchWire}, FieldId::WireDiameter);
     }
-    if (FieldValue(texts.WireDiameter) < ThinnestWire) {
-        return Refuse(platform, message::NoSuchWire, FieldId::WireDiameter);
-    }
-    return CheckFinite(platform, FieldId::WireDiameter, texts.WireDiameter) &&
-           CheckFinite(platform, FieldId::CoreDiameter, texts.CoreDiameter) &&
-           CheckFinite(platform, FieldId::Length, texts.Length) &&
-           CheckFinite(platform, FieldId::Inductance, texts.Inductance);
+    return CheckFinite(platform, FieldId::WireDiameter, numbers.WireDiameter) &&
+           CheckFinite(platform, FieldId::CoreDiameter, numbers.CoreDiameter) &&
+           CheckFinite(platform, FieldId::Length, numbers.Length) &&
+           CheckFinite(platform, FieldId::Inductance, numbers.Inductance);
 }
 
 bool ValidUnit(int unitIndex) {
     return unitIndex >= 0 && unitIndex < static_cast<int>(UnitList.size());
 }
 
-// Where a mode keeps the values of its first and fourth field; the first field holds
-// an inductance, read with its unit, where there is no place for it.
-struct ModeReading {
-    double CalcState::*First;
-    double CalcState::*Fourth;
-};
-
-std::optional<ModeReading> ReadingOf(CalcMode mode) {
-    switch (mode) {
-    case CalcMode::OneLayerTurns:
-        return ModeReading{.First = nullptr, .Fourth = &CalcState::TurnSpacing};
-    case CalcMode::OneLayerInductance:
-        return ModeReading{.First = &CalcState::Turns, .Fourth = &CalcState::CoilLength};
-    case CalcMode::MultilayerInductance:
-        return ModeReading{.First = &CalcState::CoilDepth, .Fourth = &CalcState::CoreLength};
-    case CalcMode::MultilayerTurns:
-        return ModeReading{.First = nullptr, .Fourth = &CalcState::CoreLength};
-    case CalcMode::Unset:
-        break;
-    }
-    return std::nullopt;
+void StoreInductance(CalcState& state, const std::string& text, double value, int unitIndex) {
+    const UnitEntry& unit = UnitList.at(static_cast<std::size_t>(unitIndex));
+    state.InductanceLabel = text + unit.Text;
+    state.Inductance = value / unit.Divisor;
 }
 
-// The report of a calculation's result, or its refusal as it was.
-template <typename Coil, typename ReportFn>
-Outcome<Answer> Answered(Outcome<Coil> outcome, ReportFn report, const CalcState& state,
-                         const FieldTexts& texts) {
-    Outcome<Answer> answered{std::move(outcome.Messages), std::nullopt};
-    if (outcome.Value) {
-        answered.Value =
-            Answer{report(*outcome.Value, QuestionOf(state, texts), ReportMark(state.Mark)),
-                   *outcome.Value};
+// Stores the numbers where the current mode keeps them; the wire and core diameters
+// whatever the mode.
+bool Store(CalcState& state, const FieldTexts& texts, const FieldNumbers& numbers, int unitIndex) {
+    state.WireDiameter = numbers.WireDiameter;
+    state.CoreDiameter = numbers.CoreDiameter;
+    const ModeRow* row = RowOf(state.Mode);
+    if (row == nullptr || (row->ReadsInductance() && !ValidUnit(unitIndex))) {
+        return false;
     }
-    return answered;
+    if (row->ReadsInductance()) {
+        StoreInductance(state, texts.Inductance, numbers.Inductance, unitIndex);
+    } else {
+        state.*row->First = numbers.Inductance;
+    }
+    state.*row->Fourth = numbers.Length;
+    return true;
 }
 
 } // namespace
 
-std::string NotANumberMessage(FieldId field, CalcMode mode) {
-    return std::string("The ") + RoleOf(field, mode) +
-           " holds characters that are not part of a number: use digits and one decimal mark.";
-}
-
-const char* RoleOf(FieldId field, CalcMode mode) {
+FieldRole RoleOf(FieldId field, CalcMode mode) {
+    const ModeRow* row = RowOf(mode);
     switch (field) {
     case FieldId::CoreDiameter:
-        return "core diameter";
+        return FieldRole::CoreDiameter;
     case FieldId::WireDiameter:
-        return "wire diameter";
+        return FieldRole::WireDiameter;
     case FieldId::Inductance:
-        return mode == CalcMode::OneLayerInductance     ? "number of turns"
-               : mode == CalcMode::MultilayerInductance ? "coil depth"
-                                                        : "inductance";
+        return row == nullptr ? FieldRole::Inductance : row->FirstRole;
     case FieldId::Length:
         break;
     }
-    return mode == CalcMode::OneLayerInductance ? "coil length"
-           : mode == CalcMode::OneLayerTurns    ? "interval between turns"
-                                                : "core length";
+    return row == nullptr ? FieldRole::CoreLength : row->FourthRole;
 }
 
 double FieldValue(std::string_view text) {
@@ -161,58 +164,33 @@ double FieldValue(std::string_view text) {
 }
 
 void ReadInductance(CalcState& state, const std::string& text, int unitIndex) {
-    const UnitEntry& unit = UnitList.at(static_cast<std::size_t>(unitIndex));
-    state.InductanceLabel = text + unit.Text;
-    state.Inductance = FieldValue(text) / unit.Divisor;
+    StoreInductance(state, text, FieldValue(text), unitIndex);
 }
 
-bool ReadModeValues(CalcState& state, const FieldTexts& texts, int unitIndex) {
-    const std::optional<ModeReading> reading = ReadingOf(state.Mode);
-    if (!reading || (reading->First == nullptr && !ValidUnit(unitIndex))) {
-        return false;
-    }
-    if (reading->First == nullptr) {
-        ReadInductance(state, texts.Inductance, unitIndex);
-    } else {
-        state.*reading->First = FieldValue(texts.Inductance);
-    }
-    state.*reading->Fourth = FieldValue(texts.Length);
-    return true;
+bool ReadFields(CalcState& state, const FieldTexts& texts, int unitIndex) {
+    return Store(state, texts, NumbersOf(texts), unitIndex);
 }
 
 Outcome<Answer> Calculate(const CalcState& state, const FieldTexts& texts) {
-    switch (state.Mode) {
-    case CalcMode::OneLayerTurns:
-        return Answered(FindOneLayerTurns(OneLayerTurnsRequestOf(state)), OneLayerTurnsReport,
-                        state, texts);
-    case CalcMode::OneLayerInductance:
-        return Answered(FindOneLayerInductance(OneLayerInductanceRequestOf(state)),
-                        OneLayerInductanceReport, state, texts);
-    case CalcMode::MultilayerInductance:
-        return Answered(FindMultilayerInductance(MultilayerInductanceRequestOf(state)),
-                        MultilayerInductanceReport, state, texts);
-    case CalcMode::MultilayerTurns:
-        return Answered(FindMultilayerTurns(MultilayerTurnsRequestOf(state)), MultilayerTurnsReport,
-                        state, texts);
-    case CalcMode::Unset:
-        break;
-    }
-    return {};
+    const ModeRow* row = RowOf(state.Mode);
+    return row == nullptr ? Outcome<Answer>{} : row->Calculate(state, QuestionOf(state, texts));
 }
 
 std::optional<Answer> CalculateCommand(CalcState& state, Platform& platform,
                                        const FieldTexts& texts, int unitIndex) {
-    if (!CheckFields(state, platform, texts)) {
+    if (!CheckTexts(state, platform, texts)) {
         return std::nullopt;
     }
-    state.WireDiameter = FieldValue(texts.WireDiameter);
-    state.CoreDiameter = FieldValue(texts.CoreDiameter);
+    const FieldNumbers numbers = NumbersOf(texts);
+    if (!CheckNumbers(platform, numbers)) {
+        return std::nullopt;
+    }
     Outcome<Answer> outcome;
-    if (ReadModeValues(state, texts, unitIndex)) {
+    if (Store(state, texts, numbers, unitIndex)) {
         outcome = Calculate(state, texts);
     }
-    for (const std::string& text : outcome.Messages) {
-        platform.ShowMessage(text);
+    for (MessageId message : outcome.Messages) {
+        platform.ShowMessage({message});
     }
     platform.SetFocus(FieldId::Inductance);
     return std::move(outcome.Value);

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The Calculate command: the field checks in their fixed order, the reading of the
-// values and the route of each mode.
+// values and the calculation of the current mode, each from the mode's row.
 #pragma once
 
-#include "calc/report.h"
 #include "calc/units.h"
 #include "control/calcstate.h"
+#include "control/modetable.h"
 #include "control/platform.h"
-#include "control/questions.h"
 
 #include <array>
 #include <optional>
@@ -30,26 +29,12 @@ inline constexpr std::array<UnitEntry, 4> UnitList{{
 }};
 inline constexpr int StartUnitIndex = 2;
 
-namespace message {
-inline constexpr const char* WarnBlankField = "One or more fields are blank";
-inline constexpr const char* WarnZeroField = "The value of tis field can not be zero";
-inline constexpr const char* NoSuchWire = "There are no such wire diameter";
-} // namespace message
-
 // The smallest wire there is, in millimetres.
 inline constexpr double ThinnestWire = 0.008;
 
-// What a Calculate that was not refused prints, and the coil it tells of.
-struct Answer {
-    Report Printed;
-    CoilResult Coil;
-};
-
-// What a field stands for in a mode, as a message names it: "core diameter",
-// "number of turns", "interval between turns".
-const char* RoleOf(FieldId field, CalcMode mode);
-// The refusal of a field holding characters that are not part of a number.
-std::string NotANumberMessage(FieldId field, CalcMode mode);
+// What a field stands for in a mode, as a message names it: the core diameter, the
+// number of turns, the interval between turns.
+FieldRole RoleOf(FieldId field, CalcMode mode);
 
 // The number a field text stands for. Spaces, format characters, tabs and line breaks
 // around the number are dropped; then the first comma becomes a point, and the digits,
@@ -61,10 +46,10 @@ double FieldValue(std::string_view text);
 // Sets InductanceLabel (the text and its unit) and Inductance (in henries).
 void ReadInductance(CalcState& state, const std::string& text, int unitIndex);
 
-// The route of the current mode: reads the values it calculates with from the texts (an
+// Reads the four fields into the state, each where the current mode keeps it (an
 // inductance with the unit of `unitIndex`). False when there is nothing to calculate: no
 // mode yet, or no unit selected.
-bool ReadModeValues(CalcState& state, const FieldTexts& texts, int unitIndex);
+bool ReadFields(CalcState& state, const FieldTexts& texts, int unitIndex);
 
 // Runs the calculation of the current mode on the values read, and makes the report of
 // its result, its question block quoting `texts`.

@@ -4,7 +4,9 @@
 #include "control/calculate.h"
 #include "control/detailsrequest.h"
 #include "control/modes.h"
+#include "control/modetable.h"
 #include "control/panels.h"
+#include "control/questions.h"
 
 namespace wendova {
 
@@ -58,16 +60,13 @@ void Controller::ShowFormFactorHelp() {
     wendova::ShowFormFactorHelp(platform_);
 }
 
+// The help window of the layer kind, which the option buttons may set before the mode.
 void Controller::ShowHelp() {
-    switch (state_.Layers) {
-    case LayerKind::OneLayer:
-        platform_.ShowHelp(HelpWindowId::OneLayer);
-        break;
-    case LayerKind::Multilayer:
-        platform_.ShowHelp(HelpWindowId::Multilayer);
-        break;
-    case LayerKind::Unset:
-        break;
+    for (const ModeRow& row : ModeRows()) {
+        if (row.Layers == state_.Layers) {
+            platform_.ShowHelp(row.Help);
+            return;
+        }
     }
 }
 
@@ -85,7 +84,7 @@ void Controller::ShowDetails(PanelId panel) {
 // reset.
 void Controller::ShowNewestDetails() {
     if (state_.PanelIndex != 0) {
-        ShowDetails(state_.ActivePanel);
+        ShowDetails(ActivePanel(state_));
     }
 }
 

@@ -1,89 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "control/modes.h"
 
+#include "control/modetable.h"
 #include "control/panels.h"
 
 namespace wendova {
 
 namespace {
 
-CalcMode ModeOf(Solve solveFor, LayerKind layers) {
-    const bool findInductance = solveFor == Solve::Inductance;
-    if (layers == LayerKind::OneLayer) {
-        return findInductance ? CalcMode::OneLayerInductance : CalcMode::OneLayerTurns;
+// Dresses the window for a mode: the captions, the unit list or the mm label, the
+// fourth field's text, the diagram and the About button.
+void Dress(Platform& platform, const ModeRow& row) {
+    const bool showsMillimetres = row.FirstUnit != nullptr;
+    platform.SetCaption(ControlId::InductanceCaption, row.FirstCaption);
+    if (showsMillimetres) {
+        platform.SetCaption(ControlId::MillimetreLabel, row.FirstUnit);
     }
-    return findInductance ? CalcMode::MultilayerInductance : CalcMode::MultilayerTurns;
-}
-
-// How the window is dressed in each mode.
-struct ModeDress {
-    const char* FirstCaption;
-    bool ShowsMillimetres;
-    bool ShowsUnitList;
-    const char* FourthCaption;
-    const char* FourthText;
-    bool OneLayerDiagram;
-    const char* AboutCaption;
-};
-
-constexpr ModeDress OneLayerInductanceDress{.FirstCaption = "Turns",
-                                            .ShowsMillimetres = false,
-                                            .ShowsUnitList = false,
-                                            .FourthCaption = "Coil Lenght",
-                                            .FourthText = "",
-                                            .OneLayerDiagram = true,
-                                            .AboutCaption = "About I"};
-constexpr ModeDress MultilayerInductanceDress{.FirstCaption = "Coil Depth",
-                                              .ShowsMillimetres = true,
-                                              .ShowsUnitList = false,
-                                              .FourthCaption = "Core Lenght",
-                                              .FourthText = "",
-                                              .OneLayerDiagram = false,
-                                              .AboutCaption = "About II"};
-constexpr ModeDress OneLayerTurnsDress{.FirstCaption = "Inductance",
-                                       .ShowsMillimetres = false,
-                                       .ShowsUnitList = true,
-                                       .FourthCaption = "Interval between turns",
-                                       .FourthText = "0",
-                                       .OneLayerDiagram = true,
-                                       .AboutCaption = "About I"};
-constexpr ModeDress MultilayerTurnsDress{.FirstCaption = "Inductance",
-                                         .ShowsMillimetres = false,
-                                         .ShowsUnitList = true,
-                                         .FourthCaption = "Core Lenght",
-                                         .FourthText = "",
-                                         .OneLayerDiagram = false,
-                                         .AboutCaption = "About II"};
-
-// The dress of a set mode; none while the mode is unset.
-const ModeDress* DressOf(CalcMode mode) {
-    switch (mode) {
-    case CalcMode::OneLayerInductance:
-        return &OneLayerInductanceDress;
-    case CalcMode::MultilayerInductance:
-        return &MultilayerInductanceDress;
-    case CalcMode::OneLayerTurns:
-        return &OneLayerTurnsDress;
-    case CalcMode::MultilayerTurns:
-        return &MultilayerTurnsDress;
-    case CalcMode::Unset:
-        break;
-    }
-    return nullptr;
-}
-
-void Dress(Platform& platform, const ModeDress& dress) {
-    platform.SetCaption(ControlId::InductanceCaption, dress.FirstCaption);
-    if (dress.ShowsMillimetres) {
-        platform.SetCaption(ControlId::MillimetreLabel, "mm");
-    }
-    platform.SetVisible(ControlId::MillimetreLabel, dress.ShowsMillimetres);
-    platform.SetVisible(ControlId::UnitList, dress.ShowsUnitList);
-    platform.SetCaption(ControlId::LengthCaption, dress.FourthCaption);
-    platform.SetFieldText(FieldId::Length, dress.FourthText);
-    platform.SetVisible(ControlId::OneLayerDiagram, dress.OneLayerDiagram);
-    platform.SetVisible(ControlId::MultilayerDiagram, !dress.OneLayerDiagram);
-    platform.SetCaption(ControlId::AboutButton, dress.AboutCaption);
+    platform.SetVisible(ControlId::MillimetreLabel, showsMillimetres);
+    platform.SetVisible(ControlId::UnitList, row.ReadsInductance());
+    platform.SetCaption(ControlId::LengthCaption, row.FourthCaption);
+    platform.SetFieldText(FieldId::Length, row.FourthText);
+    platform.SetVisible(ControlId::OneLayerDiagram, row.OneLayerDiagram);
+    platform.SetVisible(ControlId::MultilayerDiagram, !row.OneLayerDiagram);
+    platform.SetCaption(ControlId::AboutButton, row.AboutCaption);
 }
 
 // What each option button chooses, and the partner it is paired with.
@@ -156,8 +95,8 @@ void ApplyMode(CalcState& state, Platform& platform) {
         state.Mode = ModeOf(state.SolveFor, state.Layers);
     }
     ResetResultPanels(state, platform);
-    if (const ModeDress* dress = DressOf(state.Mode)) {
-        Dress(platform, *dress);
+    if (const ModeRow* row = RowOf(state.Mode)) {
+        Dress(platform, *row);
     }
     platform.SetFocus(FieldId::Inductance);
 }

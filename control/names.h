@@ -1,30 +1,89 @@
 // SPDX-License-Identifier: MIT
 // The names the outside world knows the window's parts and modes by: the widgets'
 // object names, the words of the replay driver and its transcripts. This is the one
-// table that maps them to the calculator's identifiers.
+// table that maps them to the calculator's identifiers; the window's layout takes the
+// names from here.
 #pragma once
 
 #include "control/ids.h"
 
-#include <optional>
-#include <string_view>
-
 namespace wendova {
 
-const char* Name(FieldId field);
-const char* Name(PanelId panel);
-const char* Name(ControlId control);
-const char* Name(HelpWindowId window);
-const char* Name(CalcMode mode);
+namespace names {
+
+template <typename Id> struct NameRow {
+    Id Identifier;
+    const char* Name;
+};
+
+inline constexpr NameRow<FieldId> Fields[] = {
+    {FieldId::Inductance, "IndNAlt"},
+    {FieldId::CoreDiameter, "Dnucleo"},
+    {FieldId::WireDiameter, "Dfio"},
+    {FieldId::Length, "EspComp"},
+};
+
+inline constexpr NameRow<PanelId> Panels[] = {
+    {PanelId::Left, "Resulta1"},
+    {PanelId::Middle, "Resulta2"},
+    {PanelId::Right, "Resulta3"},
+};
+
+inline constexpr NameRow<ControlId> Controls[] = {
+    {ControlId::FindInductanceOption, "Option1"}, {ControlId::FindTurnsOption, "Option2"},
+    {ControlId::OneLayerOption, "Option3"},       {ControlId::MultilayerOption, "Option4"},
+    {ControlId::InductanceCaption, "Label1"},     {ControlId::MillimetreLabel, "Label2"},
+    {ControlId::LengthCaption, "Label8"},         {ControlId::UnitList, "Combo1"},
+    {ControlId::OneLayerDiagram, "Image1"},       {ControlId::MultilayerDiagram, "Image2"},
+    {ControlId::AboutButton, "Command2"},         {ControlId::FormFactorNotice, "Frame2"},
+};
+
+inline constexpr NameRow<HelpWindowId> HelpWindows[] = {
+    {HelpWindowId::OneLayer, "About1"},
+    {HelpWindowId::Multilayer, "About2"},
+};
+
+inline constexpr NameRow<CalcMode> Modes[] = {
+    {CalcMode::Unset, "unset"},
+    {CalcMode::OneLayerTurns, "N1camada"},
+    {CalcMode::OneLayerInductance, "L1camada"},
+    {CalcMode::MultilayerTurns, "NVcamadas"},
+    {CalcMode::MultilayerInductance, "LVcamadas"},
+};
+
+template <typename Id, std::size_t N>
+constexpr const char* Lookup(const NameRow<Id> (&table)[N], Id id) {
+    for (const NameRow<Id>& row : table) {
+        if (row.Identifier == id) {
+            return row.Name;
+        }
+    }
+    return "?";
+}
+
+} // namespace names
+
+constexpr const char* Name(FieldId field) {
+    return names::Lookup(names::Fields, field);
+}
+constexpr const char* Name(PanelId panel) {
+    return names::Lookup(names::Panels, panel);
+}
+constexpr const char* Name(ControlId control) {
+    return names::Lookup(names::Controls, control);
+}
+constexpr const char* Name(HelpWindowId window) {
+    return names::Lookup(names::HelpWindows, window);
+}
+constexpr const char* Name(CalcMode mode) {
+    return names::Lookup(names::Modes, mode);
+}
 
 // The main window's name, and the Calculate button's: the calculator itself never
-// reaches them.
+// reaches them. Every window names its first button alike: a help window's OK button
+// too.
 inline constexpr const char* MainWindowName = "Form1";
-inline constexpr const char* CalculateButtonName = "Command1";
-
-// The field of a name, if any.
-std::optional<FieldId> FieldNamed(std::string_view name);
-// The option button of a number from 1 to 4, if any.
-std::optional<ControlId> OptionNumbered(int number);
+inline constexpr const char* FirstButtonName = "Command1";
+inline constexpr const char* CalculateButtonName = FirstButtonName;
 
 } // namespace wendova

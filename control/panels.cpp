@@ -30,6 +30,10 @@ PanelId PanelOfIndex(int index) {
     return index == 1 ? PanelId::Left : index == 2 ? PanelId::Middle : PanelId::Right;
 }
 
+PanelId ActivePanel(const CalcState& state) {
+    return state.PanelIndex == 0 ? PanelId::Left : PanelOfIndex(state.PanelIndex);
+}
+
 PanelId NextPanel(PanelId panel) {
     switch (panel) {
     case PanelId::Left:
@@ -63,14 +67,13 @@ void AdvanceResultPanel(CalcState& state, Platform& platform) {
     platform.ClearPanel(previous);
     platform.PrintOnPanel(previous, state.LastReport);
     platform.ClearPanel(current);
-    state.ActivePanel = current;
     state.PanelCoils[Slot(current)].reset();
     state.PanelQuestions[Slot(current)].clear();
     platform.SetVisible(ControlId::FormFactorNotice, false);
 }
 
 void PrintReport(CalcState& state, Platform& platform, const Report& report) {
-    const PanelId panel = state.ActivePanel;
+    const PanelId panel = ActivePanel(state);
     for (const ReportItem& item : report.Items) {
         switch (item.Style) {
         case ItemStyle::Heading:
@@ -95,7 +98,7 @@ void PrintReport(CalcState& state, Platform& platform, const Report& report) {
 }
 
 void KeepCoil(CalcState& state, const CoilResult& coil) {
-    state.PanelCoils[Slot(state.ActivePanel)] = coil;
+    state.PanelCoils[Slot(ActivePanel(state))] = coil;
 }
 
 const std::optional<CoilResult>& CoilOn(const CalcState& state, PanelId panel) {
@@ -103,7 +106,7 @@ const std::optional<CoilResult>& CoilOn(const CalcState& state, PanelId panel) {
 }
 
 void KeepQuestion(CalcState& state, std::string question) {
-    state.PanelQuestions[Slot(state.ActivePanel)] = std::move(question);
+    state.PanelQuestions[Slot(ActivePanel(state))] = std::move(question);
 }
 
 const std::string& QuestionOn(const CalcState& state, PanelId panel) {
@@ -122,7 +125,7 @@ void ResetResultPanels(CalcState& state, Platform& platform) {
 }
 
 void ShowFormFactorHelp(Platform& platform) {
-    platform.ShowMessage(message::FormFactorHelp);
+    platform.ShowMessage({MessageId::FormFactorHelp});
 }
 
 } // namespace wendova

@@ -8,16 +8,13 @@
 
 namespace wendova {
 
-namespace message {
-inline constexpr const char* FormFactorHelp =
-    "In order to get more accuracy the Form Factor (coil lenght/diameter) must be great than "
-    "0.5 and less than 2. So is better to try a bigger or smaller core diameter.";
-} // namespace message
-
 // The panel index after `index` in the rotation 1, 2, 3, 1…; from 0 (no panel used), 1.
 int NextPanelIndex(int index);
 // The panel that an index from 1 to 3 names: left, middle, right.
 PanelId PanelOfIndex(int index);
+// The panel the next report prints on: the one PanelIndex names, the left one while
+// no panel is in use.
+PanelId ActivePanel(const CalcState& state);
 // The neighbours of a panel in the rotation left, middle, right, left…
 PanelId NextPanel(PanelId panel);
 PanelId PreviousPanel(PanelId panel);

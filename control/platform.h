@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control/ids.h"
+#include "control/messages.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +17,9 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // A modal box titled "     Attention" with the information icon and one OK button.
-    virtual void ShowMessage(const std::string& text) = 0;
+    // A modal box titled "     Attention" with the information icon and one OK button,
+    // holding the message's text from the catalogue.
+    virtual void ShowMessage(const Message& message) = 0;
     virtual void SetFocus(FieldId field) = 0;
     virtual void Beep() = 0;
 

@@ -4,25 +4,19 @@
 
 #include "calc/report.h"
 #include "control/calcstate.h"
+#include "control/modetable.h"
 
 #include <string>
 
 namespace wendova {
 
-// The four field texts as they stand; the question blocks quote them.
-struct FieldTexts {
-    std::string Inductance; // or the turns, or the coil depth
-    std::string CoreDiameter;
-    std::string WireDiameter;
-    std::string Length; // the interval, the coil length or the core length
-};
-
-// The question block of the current mode: the data lines quoting the field texts.
+// The question block of the current mode: the data lines quoting the field texts, each
+// field under its caption; the inductance with its unit from the unit list.
 QuestionLines QuestionOf(const CalcState& state, const FieldTexts& texts);
 
 // The question in one short line, quoting the field texts, such as
 // "10 µH, core 10 mm, wire 0.5 mm": what a details window is titled after. An interval
-// between turns that reads as zero is left out.
+// between turns that reads as zero is left out. Empty while the mode is unset.
 std::string ShortQuestionOf(const CalcState& state, const FieldTexts& texts);
 
 } // namespace wendova

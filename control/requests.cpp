@@ -39,18 +39,4 @@ MultilayerInductanceRequest MultilayerInductanceRequestOf(const CalcState& state
             .CoreLength = Metres(state.CoreLength)};
 }
 
-TurnsIteration IterationOf(const CalcState& state) {
-    switch (state.Mode) {
-    case CalcMode::OneLayerTurns:
-        return IterateOneLayerTurns(OneLayerTurnsRequestOf(state));
-    case CalcMode::MultilayerTurns:
-        return IterateMultilayerTurns(MultilayerTurnsRequestOf(state));
-    case CalcMode::Unset:
-    case CalcMode::OneLayerInductance:
-    case CalcMode::MultilayerInductance:
-        break;
-    }
-    return {};
-}
-
 } // namespace wendova

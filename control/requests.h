@@ -16,8 +16,4 @@ OneLayerInductanceRequest OneLayerInductanceRequestOf(const CalcState& state);
 MultilayerTurnsRequest MultilayerTurnsRequestOf(const CalcState& state);
 MultilayerInductanceRequest MultilayerInductanceRequestOf(const CalcState& state);
 
-// The turn-count iteration that the current mode runs on the values read, if it runs one:
-// for the pass-limit checks and the search for the slowest-converging data.
-TurnsIteration IterationOf(const CalcState& state);
-
 } // namespace wendova

@@ -4,7 +4,7 @@
 #include "calc/report.h"
 #include "control/names.h"
 #include "control/panels.h"
-#include "control/requests.h"
+#include "testing/iterations.h"
 
 namespace wendova {
 
@@ -52,8 +52,8 @@ std::string CheckQuietPanel(PanelId panel, const RecordedPanel& shown) {
     return {};
 }
 
-bool IsAdvice(const std::string& message) {
-    return message == message::CoilTooLong;
+bool IsAdvice(const Message& message) {
+    return message.Id == MessageId::CoilTooLong;
 }
 
 // A press that printed nothing: it said why, and changed nothing on the panels.
@@ -98,10 +98,10 @@ std::string CheckNewReport(const RecordedPanel& shown, bool notice) {
 // A press that printed a report: no refusal came with it, the rotation moved on by one
 // panel, the previous panel re-prints the last report, the third is untouched.
 std::string CheckPrintedPress(const ScreenSnapshot& before, const ScreenSnapshot& after,
-                              const std::vector<std::string>& messages) {
+                              const std::vector<Message>& messages) {
     for (std::size_t i = before.MessageCount; i < messages.size(); ++i) {
         if (!IsAdvice(messages[i])) {
-            return "a report was printed after the refusal: " + messages[i];
+            return "a report was printed after the refusal: " + TextOf(messages[i]);
         }
     }
     if (after.PanelIndex != NextPanelIndex(before.PanelIndex)) {
@@ -122,31 +122,21 @@ std::string CheckPrintedPress(const ScreenSnapshot& before, const ScreenSnapshot
 // The iterative modes end within the pass limit: no iteration runs past it, a report
 // means the iteration settled, and data that settle are not refused as unsettled.
 std::string CheckPassLimit(const CalcState& state, bool printed,
-                           const std::vector<std::string>& newMessages) {
-    const char* diverges = nullptr;
-    switch (state.Mode) {
-    case CalcMode::OneLayerTurns:
-        diverges = message::OneLayerDiverges;
-        break;
-    case CalcMode::MultilayerTurns:
-        diverges = message::MultilayerDiverges;
-        break;
-    case CalcMode::Unset:
-    case CalcMode::OneLayerInductance:
-    case CalcMode::MultilayerInductance:
+                           const std::vector<Message>& newMessages) {
+    const std::optional<TurnsIteration> run = IterationOf(state);
+    if (!run) {
         return {};
     }
-    const TurnsIteration run = IterationOf(state);
-    if (run.Passes > PassLimit) {
-        return "the iteration ran " + std::to_string(run.Passes) + " passes";
+    if (run->Passes > PassLimit) {
+        return "the iteration ran " + std::to_string(run->Passes) + " passes";
     }
-    if (printed && !run.Settled) {
+    if (printed && !run->Settled) {
         return "a report although the iteration does not settle within the pass limit";
     }
-    for (const std::string& text : newMessages) {
-        if (run.Settled && text == diverges) {
+    for (const Message& message : newMessages) {
+        if (run->Settled && message.Id == DivergesMessageOf(state.Mode)) {
             return "refused as unsettled although the iteration settles in " +
-                   std::to_string(run.Passes) + " passes";
+                   std::to_string(run->Passes) + " passes";
         }
     }
     return {};
@@ -183,7 +173,6 @@ ScreenSnapshot TakeSnapshot(const CalcState& state, const RecordingPlatform& pla
     }
     shot.Notice = platform.IsVisible(ControlId::FormFactorNotice);
     shot.PanelIndex = state.PanelIndex;
-    shot.ActivePanel = state.ActivePanel;
     shot.LastReport = state.LastReport;
     shot.MessageCount = platform.Messages().size();
     return shot;
@@ -227,8 +216,9 @@ std::string CheckStanding(const CalcState& state, const RecordingPlatform& platf
     if (state.PanelIndex == 0) {
         return {};
     }
-    const RecordedPanel& shown = platform.Panel(state.ActivePanel);
-    if (state.ActivePanel != PanelOfIndex(state.PanelIndex) || shown.Background != colour::White) {
+    const PanelId active = ActivePanel(state);
+    const RecordedPanel& shown = platform.Panel(active);
+    if (shown.Background != colour::White) {
         return "the white panel is not ActivePanel";
     }
     if (JoinedText(shown) != state.LastReport) {
@@ -237,7 +227,7 @@ std::string CheckStanding(const CalcState& state, const RecordingPlatform& platf
     if (ShowsNonFinite(AnswerPart(state.LastReport))) {
         return "the report prints a non-finite number: " + state.LastReport;
     }
-    if (!CoilOn(state, state.ActivePanel)) {
+    if (!CoilOn(state, active)) {
         return "the active panel shows a report but keeps no coil";
     }
     return {};
@@ -254,8 +244,8 @@ std::string CheckPress(const ScreenSnapshot& before, const CalcState& state,
     }
     if (fault.empty()) {
         const auto& all = platform.Messages();
-        const std::vector<std::string> fresh(all.begin() + static_cast<long>(before.MessageCount),
-                                             all.end());
+        const std::vector<Message> fresh(all.begin() + static_cast<long>(before.MessageCount),
+                                         all.end());
         fault = CheckPassLimit(state, printed, fresh);
     }
     return fault.empty() ? CheckStanding(state, platform) : fault;

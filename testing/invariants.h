@@ -20,7 +20,6 @@ struct ScreenSnapshot {
     std::map<PanelId, RecordedPanel> Panels;
     bool Notice = false;
     int PanelIndex = 0;
-    PanelId ActivePanel = PanelId::Left;
     std::string LastReport;
     std::size_t MessageCount = 0;
 };

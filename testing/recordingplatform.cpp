@@ -59,9 +59,9 @@ void RecordingPlatform::Line(const std::string& text) const {
     }
 }
 
-void RecordingPlatform::ShowMessage(const std::string& text) {
-    messages_.push_back(text);
-    Line("message: " + text);
+void RecordingPlatform::ShowMessage(const Message& message) {
+    messages_.push_back(message);
+    Line("message: " + TextOf(message));
 }
 
 void RecordingPlatform::SetFocus(FieldId field) {

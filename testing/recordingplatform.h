@@ -34,7 +34,7 @@ public:
     // Back to the screen of a newly created main window.
     void Reset();
 
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const Message& message) override;
     void SetFocus(FieldId field) override;
     void Beep() override;
     std::string FieldText(FieldId field) const override;
@@ -64,7 +64,7 @@ public:
     bool IsVisible(ControlId control) const;
     std::string Caption(ControlId control) const;
     const RecordedPanel& Panel(PanelId panel) const { return panels_.at(panel); }
-    const std::vector<std::string>& Messages() const { return messages_; }
+    const std::vector<Message>& Messages() const { return messages_; }
     int BeepCount() const { return beeps_; }
     FieldId Focus() const { return focus_; }
     const std::vector<HelpWindowId>& HelpShown() const { return help_; }
@@ -87,7 +87,7 @@ private:
     std::vector<std::string> units_;
     int selectedUnit_ = -1;
     FieldId focus_ = FieldId::Inductance;
-    std::vector<std::string> messages_;
+    std::vector<Message> messages_;
     std::vector<HelpWindowId> help_;
     std::vector<PanelId> details_;
     int beeps_ = 0;

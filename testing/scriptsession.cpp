@@ -7,6 +7,7 @@
 #include "control/utf8.h"
 
 #include <optional>
+#include <string_view>
 
 namespace wendova {
 
@@ -24,6 +25,26 @@ std::optional<PanelId> PanelNamed(const std::string& name) {
     for (PanelId panel : AllPanels) {
         if (name == Name(panel)) {
             return panel;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<FieldId> FieldNamed(std::string_view name) {
+    for (FieldId field : AllFields) {
+        if (name == Name(field)) {
+            return field;
+        }
+    }
+    return std::nullopt;
+}
+
+// The option button a script numbers: the number its name ends in, Option1 to Option4.
+std::optional<ControlId> OptionNumbered(int number) {
+    const std::string name = "Option" + std::to_string(number);
+    for (ControlId option : AllOptions) {
+        if (name == Name(option)) {
+            return option;
         }
     }
     return std::nullopt;
@@ -127,7 +148,7 @@ void ScriptSession::Key(FieldId field, char32_t code) {
 
 void ScriptSession::Calculate() {
     if (controller_->Calculate()) {
-        platform_.WritePanel(controller_->State().ActivePanel);
+        platform_.WritePanel(ActivePanel(controller_->State()));
     }
 }
 

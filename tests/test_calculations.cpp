@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The four calculations, from typed values to the report's text and styles, and the
 // numbers of their results.
+#include "calc/numbers.h"
 #include "control/calculate.h"
 
 #include <QtTest>
@@ -14,32 +15,22 @@ namespace {
 struct Input {
     CalcMode Mode;
     QString First; // the inductance, turns or depth field
-    double UnitDivisor;
-    QString UnitText;
+    int Unit;      // the unit list's index, for an inductance
     QString Core;
     QString Wire;
     QString Fourth; // the interval, coil length or core length field
 };
 
-// The values the fields give, read as the Calculate command reads them, calculated and
-// reported.
+// The fields read as the Calculate command reads them, calculated and reported.
 Outcome<Answer> Run(const Input& in, char mark = '.') {
     CalcState state;
     state.Mode = in.Mode;
     state.Mark = mark == ',' ? DecimalMark::Comma : DecimalMark::Point;
-    state.WireDiameter = in.Wire.toDouble();
-    state.CoreDiameter = in.Core.toDouble();
-    const double first = in.First.toDouble();
-    const double fourth = in.Fourth.toDouble();
-    state.Inductance = first / in.UnitDivisor;
-    state.InductanceLabel = (in.First + in.UnitText).toStdString();
-    state.Turns = first;
-    state.CoilDepth = first;
-    state.TurnSpacing = fourth;
-    state.CoilLength = fourth;
-    state.CoreLength = fourth;
     const FieldTexts texts{in.First.toStdString(), in.Core.toStdString(), in.Wire.toStdString(),
                            in.Fourth.toStdString()};
+    if (!ReadFields(state, texts, in.Unit)) {
+        return {};
+    }
     return Calculate(state, texts);
 }
 
@@ -53,12 +44,15 @@ QStringList AnswerLines(const Report& report) {
     return items;
 }
 
-QStringList Messages(const Outcome<Answer>& outcome) {
-    QStringList list;
-    for (const std::string& text : outcome.Messages) {
-        list << QString::fromStdString(text);
-    }
-    return list;
+using Ids = QList<MessageId>;
+
+Ids Messages(const Outcome<Answer>& outcome) {
+    return Ids(outcome.Messages.begin(), outcome.Messages.end());
+}
+
+// A digit followed by zeros: a field's way of writing a huge number.
+QString Power(int digit, int zeros) {
+    return QString::number(digit) + QString(zeros, QLatin1Char('0'));
 }
 
 const QString uH = QString::fromUtf8(" \xC2\xB5H");
@@ -66,6 +60,7 @@ const QString uH = QString::fromUtf8(" \xC2\xB5H");
 } // namespace
 
 Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(MessageId)
 
 class TestCalculations : public QObject {
     Q_OBJECT
@@ -90,124 +85,120 @@ private slots:
 
 void TestCalculations::reports_data() {
     QTest::addColumn<Input>("input");
-    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<Ids>("messages");
     QTest::addColumn<QStringList>("answer");
     QTest::addColumn<bool>("notice");
 
     QTest::newRow("one layer: 100 nH, five passes")
-        << Input{CalcMode::OneLayerTurns, "100", 1e9, " nH", "5", "1", "0.7"} << QStringList()
+        << Input{CalcMode::OneLayerTurns, "100", 3, "5", "1", "0.7"} << Ids{}
         << QStringList{"Turns = 6", "Form factor = 1.85",
                        "Coil Lenght = 1 cm / Wire Lenght = 11.3 cm / Wire Resistance = 2.45 "
                        "miliOhms"}
         << false;
     QTest::newRow("one layer: the typical 10 uH, form factor in red")
-        << Input{CalcMode::OneLayerTurns, "10", 1e6, uH, "10", "0.5", "0"} << QStringList()
+        << Input{CalcMode::OneLayerTurns, "10", 2, "10", "0.5", "0"} << Ids{}
         << QStringList{"Turns = 55.5", "!Form factor = 2.8",
                        "Coil Lenght = 2.8 cm / Wire Lenght = 1.85 meters / Wire Resistance = 158.5 "
                        "miliOhms"}
         << true;
     QTest::newRow("one layer: half turn, 13 whole turns in the length")
-        << Input{CalcMode::OneLayerTurns, "1.5", 1e6, uH, "10", "0.5", "0"} << QStringList()
+        << Input{CalcMode::OneLayerTurns, "1.5", 2, "10", "0.5", "0"} << Ids{}
         << QStringList{"Turns = 12.5", "Form factor = 0.6",
                        "Coil Lenght = 6.5 mm / Wire Lenght = 41.25 cm / Wire Resistance = 35.7 "
                        "miliOhms"}
         << false;
     QTest::newRow("one layer: form factor rounding to 2 is in range")
-        << Input{CalcMode::OneLayerTurns, "6.8", 1e6, uH, "10", "0.5", "0"} << QStringList()
+        << Input{CalcMode::OneLayerTurns, "6.8", 2, "10", "0.5", "0"} << Ids{}
         << QStringList{"Turns = 40", "Form factor = 2",
                        "Coil Lenght = 2 cm / Wire Lenght = 1.3 meters / Wire Resistance = 114.25 "
                        "miliOhms"}
         << false;
     QTest::newRow("one layer: zero inductance, two empty lines")
-        << Input{CalcMode::OneLayerTurns, "0.0", 1e6, uH, "10", "0.5", "0"} << QStringList()
+        << Input{CalcMode::OneLayerTurns, "0.0", 2, "10", "0.5", "0"} << Ids{}
         << QStringList{"Turns = 0", "", ""} << false;
     QTest::newRow("one layer: 1 nH on 50 mm rounds to no turns")
-        << Input{CalcMode::OneLayerTurns, "1", 1e9, " nH", "50", "0.5", "0"} << QStringList()
+        << Input{CalcMode::OneLayerTurns, "1", 3, "50", "0.5", "0"} << Ids{}
         << QStringList{"Turns = 0", "", ""} << false;
 
     QTest::newRow("one layer L: 20 turns over 10 mm")
-        << Input{CalcMode::OneLayerInductance, "20", 1, "", "10", "0.5", "10"} << QStringList()
+        << Input{CalcMode::OneLayerInductance, "20", 2, "10", "0.5", "10"} << Ids{}
         << QStringList{"Inductance = 2.95" + uH} << false;
     QTest::newRow("one layer L: over 11 mm, no advice")
-        << Input{CalcMode::OneLayerInductance, "20", 1, "", "10", "0.5", "11"} << QStringList()
+        << Input{CalcMode::OneLayerInductance, "20", 2, "10", "0.5", "11"} << Ids{}
         << QStringList{"Inductance = 2.75" + uH} << false;
     QTest::newRow("one layer L: long coil advised, nanohenries")
-        << Input{CalcMode::OneLayerInductance, "10", 1, "", "5", "0.5", "8"}
-        << QStringList{"Verify the coil lenght. It looks very big unless there are some interval "
-                       "between turns."}
-        << QStringList{"Inductance = 285.45 nH"} << false;
+        << Input{CalcMode::OneLayerInductance, "10", 2, "5", "0.5", "8"}
+        << Ids{MessageId::CoilTooLong} << QStringList{"Inductance = 285.45 nH"} << false;
     QTest::newRow("one layer L: fractional turns")
-        << Input{CalcMode::OneLayerInductance, "5.5", 1, "", "10", "0.5", "2.75"} << QStringList()
+        << Input{CalcMode::OneLayerInductance, "5.5", 2, "10", "0.5", "2.75"} << Ids{}
         << QStringList{"Inductance = 449.5 nH"} << false;
     QTest::newRow("one layer L: 0.0 turns is advised and 0 pH")
-        << Input{CalcMode::OneLayerInductance, "0.0", 1, "", "10", "0.5", "5"}
-        << QStringList{"Verify the coil lenght. It looks very big unless there are some interval "
-                       "between turns."}
-        << QStringList{"Inductance = 0 pH"} << false;
+        << Input{CalcMode::OneLayerInductance, "0.0", 2, "10", "0.5", "5"}
+        << Ids{MessageId::CoilTooLong} << QStringList{"Inductance = 0 pH"} << false;
 
     QTest::newRow("multilayer L: 5 mm deep, 440 turns")
-        << Input{CalcMode::MultilayerInductance, "5", 1, "", "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerInductance, "5", 2, "10", "0.5", "20"} << Ids{}
         << QStringList{"Inductance = 1.3 mH", "Guessed turns = 440"} << false;
     QTest::newRow("multilayer L: one wire deep is one layer")
-        << Input{CalcMode::MultilayerInductance, "0.5", 1, "", "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerInductance, "0.5", 2, "10", "0.5", "20"} << Ids{}
         << QStringList{"Inductance = 6.85" + uH, "Guessed turns = 40"} << false;
     QTest::newRow("multilayer L: one and a half wires deep is one layer")
-        << Input{CalcMode::MultilayerInductance, "0.75", 1, "", "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerInductance, "0.75", 2, "10", "0.5", "20"} << Ids{}
         << QStringList{"Inductance = 7.05" + uH, "Guessed turns = 40"} << false;
     QTest::newRow("multilayer L: 6 per layer, 11 layers")
-        << Input{CalcMode::MultilayerInductance, "3", 1, "", "8", "0.3", "2"} << QStringList()
+        << Input{CalcMode::MultilayerInductance, "3", 2, "8", "0.3", "2"} << Ids{}
         << QStringList{"Inductance = 51.55" + uH, "Guessed turns = 66"} << false;
     QTest::newRow("multilayer L: 0.3 / 0.1 is just below 3")
-        << Input{CalcMode::MultilayerInductance, "5", 1, "", "10", "1", "3"} << QStringList()
+        << Input{CalcMode::MultilayerInductance, "5", 2, "10", "1", "3"} << Ids{}
         << QStringList{"Inductance = 1.45" + uH, "Guessed turns = 10"} << false;
     QTest::newRow("multilayer L: core equal to the wire is one turn a layer")
-        << Input{CalcMode::MultilayerInductance, "0.5", 1, "", "10", "0.5", "0.5"} << QStringList()
+        << Input{CalcMode::MultilayerInductance, "0.5", 2, "10", "0.5", "0.5"} << Ids{}
         << QStringList{"Inductance = 22 nH", "Guessed turns = 1"} << false;
 
     QTest::newRow("multilayer N: 100 uH, 3 layers and 21 turns")
-        << Input{CalcMode::MultilayerTurns, "100", 1e6, uH, "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "100", 2, "10", "0.5", "20"} << Ids{}
         << QStringList{"Total turns = 141", "(3 layers of 40 turns + 21 turns)",
                        "Coil depth = 1.85 mm / Wire lenght = 5.25 meters",
                        "Wire resistance = 455.1 miliOhms"}
         << false;
     QTest::newRow("multilayer N: two full layers end in )")
-        << Input{CalcMode::MultilayerTurns, "29", 1e6, uH, "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "29", 2, "10", "0.5", "20"} << Ids{}
         << QStringList{"Total turns = 80", "(2 layers of 40 turns)",
                        "Coil depth = 0.95 mm / Wire lenght = 2.75 meters",
                        "Wire resistance = 237.9 miliOhms"}
         << false;
     QTest::newRow("multilayer N: alternation ends with the mean")
-        << Input{CalcMode::MultilayerTurns, "10", 1e6, uH, "10", "0.5", "5"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "10", 2, "10", "0.5", "5"} << Ids{}
         << QStringList{"Total turns = 30", "(3 layers of 10 turns)",
                        "Coil depth = 1.35 mm / Wire lenght = 1.05 meters",
                        "Wire resistance = 92.75 miliOhms"}
         << false;
     QTest::newRow("multilayer N: one layer plus half a turn is one wire deep")
-        << Input{CalcMode::MultilayerTurns, "1", 1e6, uH, "5", "0.5", "10"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "1", 2, "5", "0.5", "10"} << Ids{}
         << QStringList{"Total turns = 20.5", "(1 layer of 20 turns + 0.5 turns)",
                        "Coil depth = 0.5 mm / Wire lenght = 35.4 cm",
                        "Wire resistance = 30.65 miliOhms"}
         << false;
     QTest::newRow("multilayer N: fewer turns than a layer")
-        << Input{CalcMode::MultilayerTurns, "50", 1e9, " nH", "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "50", 3, "10", "0.5", "20"} << Ids{}
         << QStringList{"Total turns = 3.5", "(1 layer of 3.5 turns)",
                        "Coil depth = 0.5 mm / Wire lenght = 11.55 cm",
                        "Wire resistance = 10 miliOhms"}
         << false;
     QTest::newRow("multilayer N: a single turn")
-        << Input{CalcMode::MultilayerTurns, "4", 1e9, " nH", "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "4", 3, "10", "0.5", "20"} << Ids{}
         << QStringList{"Total turns = 1", "(1 layer of 1 turn)",
                        "Coil depth = 0.5 mm / Wire lenght = 3.3 cm",
                        "Wire resistance = 2.85 miliOhms"}
         << false;
     QTest::newRow("multilayer N: zero inductance, three empty lines")
-        << Input{CalcMode::MultilayerTurns, "0.0", 1e6, uH, "10", "0.5", "20"} << QStringList()
+        << Input{CalcMode::MultilayerTurns, "0.0", 2, "10", "0.5", "20"} << Ids{}
         << QStringList{"Total turns = 0", "", "", ""} << false;
 }
 
 void TestCalculations::reports() {
     QFETCH(Input, input);
-    QFETCH(QStringList, messages);
+    QFETCH(Ids, messages);
     QFETCH(QStringList, answer);
     QFETCH(bool, notice);
     const Outcome<Answer> outcome = Run(input);
@@ -219,71 +210,76 @@ void TestCalculations::reports() {
 
 void TestCalculations::refusals_data() {
     QTest::addColumn<Input>("input");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<MessageId>("message");
 
     QTest::newRow("one layer L: 9 mm is just too short for 20 turns of 0.5")
-        << Input{CalcMode::OneLayerInductance, "20", 1, "", "10", "0.5", "9"}
-        << "The coil lenght can not be smaller than number of turns x wire diameter";
+        << Input{CalcMode::OneLayerInductance, "20", 2, "10", "0.5", "9"}
+        << MessageId::CoilTooShort;
     QTest::newRow("one layer L: 10 turns of 0.5 over 4 mm")
-        << Input{CalcMode::OneLayerInductance, "10", 1, "", "10", "0.5", "4"}
-        << "The coil lenght can not be smaller than number of turns x wire diameter";
+        << Input{CalcMode::OneLayerInductance, "10", 2, "10", "0.5", "4"}
+        << MessageId::CoilTooShort;
     QTest::newRow("one layer L: no turns over no length")
-        << Input{CalcMode::OneLayerInductance, "0.0", 1, "", "10", "0.5", "0.0"}
-        << message::TurnsAndLengthZero;
+        << Input{CalcMode::OneLayerInductance, "0.0", 2, "10", "0.5", "0.0"}
+        << MessageId::TurnsAndLengthZero;
     QTest::newRow("one layer: a 100 m pitch never settles")
-        << Input{CalcMode::OneLayerTurns, "9999", 1, " H", "0.001", ".008", "99999"}
-        << message::OneLayerDiverges;
+        << Input{CalcMode::OneLayerTurns, "9999", 0, "0.001", ".008", "99999"}
+        << MessageId::OneLayerDiverges;
     QTest::newRow("one layer: an inductance beyond double range")
-        << Input{CalcMode::OneLayerTurns, "1e400", 1, " H", "10", "0.5", "0"}
-        << message::OneLayerDiverges;
+        << Input{CalcMode::OneLayerTurns, Power(1, 400), 0, "10", "0.5", "0"}
+        << MessageId::OneLayerDiverges;
     QTest::newRow("one layer L: finite, but not once rounded to 0.05 H")
-        << Input{CalcMode::OneLayerInductance, "1e100", 1, "", "2e115", ".008", "8e97"}
-        << message::OutOfRange;
+        << Input{CalcMode::OneLayerInductance,
+                 Power(1, 100),
+                 2,
+                 Power(2, 115),
+                 ".008",
+                 Power(8, 97)}
+        << MessageId::OutOfRange;
     QTest::newRow("multilayer L: core shorter than the wire")
-        << Input{CalcMode::MultilayerInductance, "5", 1, "", "10", "2", "1"}
-        << "The wire diameter can not be great than core lenght";
+        << Input{CalcMode::MultilayerInductance, "5", 2, "10", "2", "1"}
+        << MessageId::WireThickerThanCore;
     QTest::newRow("multilayer L: no core and no depth")
-        << Input{CalcMode::MultilayerInductance, "0.0", 1, "", "0.0", "0.5", "20"}
-        << message::CoreAndDepthZero;
+        << Input{CalcMode::MultilayerInductance, "0.0", 2, "0.0", "0.5", "20"}
+        << MessageId::CoreAndDepthZero;
     QTest::newRow("multilayer L: a core beyond double range")
-        << Input{CalcMode::MultilayerInductance, "5", 1, "", "1e400", "0.5", "20"}
-        << message::OutOfRange;
+        << Input{CalcMode::MultilayerInductance, "5", 2, Power(1, 400), "0.5", "20"}
+        << MessageId::OutOfRange;
     QTest::newRow("multilayer N: core shorter than the wire")
-        << Input{CalcMode::MultilayerTurns, "10", 1e6, uH, "10", "2", "1"}
-        << "The wire diameter can not be great than core lenght";
+        << Input{CalcMode::MultilayerTurns, "10", 2, "10", "2", "1"}
+        << MessageId::WireThickerThanCore;
     QTest::newRow("multilayer N: no core")
-        << Input{CalcMode::MultilayerTurns, "10", 1e6, uH, "0.0", "0.5", "20"}
-        << message::MultilayerCoreZero;
+        << Input{CalcMode::MultilayerTurns, "10", 2, "0.0", "0.5", "20"}
+        << MessageId::MultilayerCoreZero;
     QTest::newRow("multilayer N: over a thousand passes")
-        << Input{CalcMode::MultilayerTurns, "1000000", 1, " H", "0.0001", ".008", "5000"}
-        << message::MultilayerDiverges;
+        << Input{CalcMode::MultilayerTurns, "1000000", 0, "0.0001", ".008", "5000"}
+        << MessageId::MultilayerDiverges;
 }
 
 void TestCalculations::refusals() {
     QFETCH(Input, input);
-    QFETCH(QString, message);
+    QFETCH(MessageId, message);
     const Outcome<Answer> outcome = Run(input);
-    QCOMPARE(Messages(outcome), QStringList{message});
+    QCOMPARE(Messages(outcome), Ids{message});
     QVERIFY(!outcome.Value.has_value());
 }
 
 void TestCalculations::questionBlocks_data() {
     QTest::addColumn<Input>("input");
     QTest::addColumn<QString>("question");
-    QTest::newRow("one layer N") << Input{CalcMode::OneLayerTurns, "10", 1e6, uH, "10", "0.5", "0"}
+    QTest::newRow("one layer N") << Input{CalcMode::OneLayerTurns, "10", 2, "10", "0.5", "0"}
                                  << "Inductance = 10" + uH +
                                         "\r\nCore diameter = 10 mm\r\nWire diameter = 0.5 "
                                         "mm\r\nInterval between turns = 0 mm\r\n ";
     QTest::newRow("one layer L, no space after the equals")
-        << Input{CalcMode::OneLayerInductance, "20", 1, "", "10", "0.5", "10"}
+        << Input{CalcMode::OneLayerInductance, "20", 2, "10", "0.5", "10"}
         << "Turns = 20\r\nCore diameter = 10 mm\r\nWire diameter = 0.5 mm\r\nCoil Lenght =10 "
            "mm\r\n ";
     QTest::newRow("multilayer L, no space after the equals")
-        << Input{CalcMode::MultilayerInductance, "5", 1, "", "10", "0.5", "20"}
+        << Input{CalcMode::MultilayerInductance, "5", 2, "10", "0.5", "20"}
         << "Coil Depth = 5 mm\r\nCore diameter = 10 mm\r\nWire diameter = 0.5 mm\r\nCore Lenght "
            "=20 mm\r\n ";
     QTest::newRow("multilayer N, texts quoted as typed")
-        << Input{CalcMode::MultilayerTurns, "100", 1e6, uH, "10.", ".5", "020"}
+        << Input{CalcMode::MultilayerTurns, "100", 2, "10.", ".5", "020"}
         << "Inductance = 100" + uH +
                "\r\nCore diameter = 10. mm\r\nWire diameter = .5 mm\r\nCore Lenght = 020 mm\r\n ";
 }
@@ -304,25 +300,28 @@ void TestCalculations::questionBlocks() {
 
 void TestCalculations::decimalComma() {
     const Outcome<Answer> multilayer =
-        Run({CalcMode::MultilayerTurns, "100", 1e6, uH, "10", "0.5", "20"}, ',');
+        Run({CalcMode::MultilayerTurns, "100", 2, "10", "0.5", "20"}, ',');
     QCOMPARE(AnswerLines(multilayer.Value->Printed).mid(2),
              (QStringList{"Coil depth = 1,85 mm / Wire lenght = 5,25 meters",
                           "Wire resistance = 455,1 miliOhms"}));
     const Outcome<Answer> millihenries =
-        Run({CalcMode::MultilayerInductance, "5", 1, "", "10", "0.5", "20"}, ',');
+        Run({CalcMode::MultilayerInductance, "5", 2, "10", "0.5", "20"}, ',');
     QCOMPARE(AnswerLines(millihenries.Value->Printed).first(), QString("Inductance = 1,3 mH"));
 }
 
-// The results in SI units, against values worked by hand from the formulas; lengths and
-// inductances to a part in a billion, counts exactly.
+// The results in SI units, against values worked by hand from the formulas, with the
+// working beside each row: lengths, resistances and inductances to five significant
+// digits, counts exactly. Wire resistance is 0.017 ohm mm²/m × length / (π (d/2)²);
+// a turn's wire is π × (core + wire) long.
 
 namespace {
 
 constexpr double Micro = 1e-6;
 constexpr double Milli = 1e-3;
 
+// Equal to five significant digits, the precision the rows are worked to.
 bool Near(double actual, double expected) {
-    return std::abs(actual - expected) <= 1e-9 * std::abs(expected);
+    return std::abs(actual - expected) <= 5e-5 * std::abs(expected);
 }
 
 // The double of the current row's column `name`.
@@ -345,12 +344,19 @@ void TestCalculations::oneLayerTurns_data() {
     QTest::addColumn<double>("coilLength");
     QTest::addColumn<double>("wireLength");
     QTest::addColumn<double>("resistance");
+    // Pitch 1.7 mm: 6 × 1.7 = 10.2 mm long; wire π × 6 mm × 6 = 113.10 mm;
+    // 0.017 × 0.11310 / (π × 0.25) = 2.4480 mohm. The form factor is the iteration's last
+    // length over the turn diameter: N² = L / (μ0 r S(r / 1.05 N p)) settles near
+    // N = 6.2, 1.05 × 6.2 × 1.7 / 6 = 1.85, as the report rounds it.
     QTest::newRow("100 nH, 6 turns of 1 mm wire 0.7 mm apart")
-        << 0.1 * Micro << 5 * Milli << 1 * Milli << 0.7 * Milli << 6.0 << 1.8331851876358798
-        << 0.0102 << 0.11309733552923246 << 0.0024480000000000005;
+        << 0.1 * Micro << 5 * Milli << 1 * Milli << 0.7 * Milli << 6.0 << 1.85 << 10.2 * Milli
+        << 0.11310 << 2.4480 * Milli;
+    // 56 whole turns of 0.5 mm: 28 mm; wire π × 10.5 mm × 55.5 = 1.8308 m;
+    // 0.017 × 1.8308 / (π × 0.0625) = 158.51 mohm; N settles near 55.8,
+    // 1.05 × 55.8 × 0.5 / 10.5 = 2.79, 2.8 as the report rounds it.
     QTest::newRow("10 uH, 55.5 turns, 56 in the length")
-        << 10 * Micro << 10 * Milli << 0.5 * Milli << 0.0 << 55.5 << 2.7861745756188294 << 0.028
-        << 1.8307631188794502 << 0.158508;
+        << 10 * Micro << 10 * Milli << 0.5 * Milli << 0.0 << 55.5 << 2.8 << 28 * Milli << 1.8308
+        << 158.51 * Milli;
 }
 
 void TestCalculations::oneLayerTurns() {
@@ -364,7 +370,7 @@ void TestCalculations::oneLayerTurns() {
     QVERIFY(outcome.Value.has_value());
     const OneLayerCoil& coil = *outcome.Value;
     QTEST(coil.Turns, "turns");
-    COMPARE_NEAR(coil.FormFactor, FETCHED(formFactor));
+    QCOMPARE(RoundToHalfTenth(coil.FormFactor), FETCHED(formFactor));
     COMPARE_NEAR(coil.CoilLength, FETCHED(coilLength));
     COMPARE_NEAR(coil.WireLength, FETCHED(wireLength));
     COMPARE_NEAR(coil.Resistance, FETCHED(resistance));
@@ -382,11 +388,15 @@ void TestCalculations::oneLayerInductance_data() {
     QTest::addColumn<bool>("advised");
     QTest::addColumn<double>("inductance");
     QTest::addColumn<double>("wireLength");
-    QTest::newRow("20 turns over 10 mm") << 20.0 << 10 * Milli << 0.5 * Milli << 10 * Milli << false
-                                         << 2.9511729979312085 * Micro << 0.6597344572538559;
+    // r = 5.25 mm, F = 5.25 / 10 = 0.525; S(F) = ln(1 + 0.525π) + 1 / (2.3 + 1.6/F +
+    // 0.44/F²) = 0.97431 + 0.14401 = 1.1183; L = 4π·10⁻⁷ × 400 × 0.00525 × 1.1183 =
+    // 2.9512 µH. Wire π × 10.5 mm × 20 = 0.65973 m.
+    QTest::newRow("20 turns over 10 mm")
+        << 20.0 << 10 * Milli << 0.5 * Milli << 10 * Milli << false << 2.9512 * Micro << 0.65973;
+    // r = 2.75 mm, F = 0.34375; S(F) = 0.73233 + 0.093649 = 0.82598;
+    // L = 4π·10⁻⁷ × 100 × 0.00275 × 0.82598 = 0.28544 µH. Wire π × 5.5 mm × 10 = 0.17279 m.
     QTest::newRow("10 turns over 8 mm, advised")
-        << 10.0 << 5 * Milli << 0.5 * Milli << 8 * Milli << true << 0.2854380321550012 * Micro
-        << 0.17278759594743845;
+        << 10.0 << 5 * Milli << 0.5 * Milli << 8 * Milli << true << 0.28544 * Micro << 0.17279;
 }
 
 void TestCalculations::oneLayerInductance() {
@@ -416,15 +426,23 @@ void TestCalculations::multilayerInductance_data() {
     QTest::addColumn<double>("layers");
     QTest::addColumn<double>("turns");
     QTest::addColumn<double>("inductance");
+    // In cm: D = 1, A = 0.5, C = 2; 2 / 0.05 = 40 a layer, 0.5 / (0.866 × 0.05) = 11.5:
+    // 11 layers. α = C/(D+A) = 1.3333, r = A/(D+A) = 0.33333; X = π² (α + 1.3r + 0.1) /
+    // ((20α + 30r + 10)(100α + 107r + 7)) × log10(100 + 7(1+r)/(2α+3r)) = 0.0045107;
+    // L = 0.0045107 × 440² × 1.5 = 1309.9 µH.
     QTest::newRow("5 mm deep, 11 layers of 40")
         << 5 * Milli << 10 * Milli << 0.5 * Milli << 20 * Milli << 40.0 << 11.0 << 440.0
-        << 1.3098986666478503 * Milli;
+        << 1.3099 * Milli;
+    // C = 0.3, d = 0.1: 2 a layer (0.3 / 0.1 just below 3); 0.5 / 0.0866 = 5.77: 5
+    // layers. α = 0.2, r = 0.33333: X = 0.0097595; L = 0.0097595 × 10² × 1.5 = 1.4639 µH.
     QTest::newRow("0.3 / 0.1 is just below 3: 5 layers of 2")
         << 5 * Milli << 10 * Milli << 1 * Milli << 3 * Milli << 2.0 << 5.0 << 10.0
-        << 1.4639245570198548 * Micro;
+        << 1.4639 * Micro;
+    // A = 0.05, D + A = 1.05: α = 1.9048, r = 0.047619; X = 0.0040826;
+    // L = 0.0040826 × 40² × 1.05 = 6.8588 µH.
     QTest::newRow("one wire deep is one layer")
         << 0.5 * Milli << 10 * Milli << 0.5 * Milli << 20 * Milli << 40.0 << 1.0 << 40.0
-        << 6.8587900179566746 * Micro;
+        << 6.8588 * Micro;
 }
 
 void TestCalculations::multilayerInductance() {
@@ -457,15 +475,22 @@ void TestCalculations::multilayerTurns_data() {
     QTest::addColumn<double>("depth");
     QTest::addColumn<double>("wireLength");
     QTest::addColumn<double>("resistance");
+    // 20 / 0.5 = 40 a layer; 141 = 3 × 40 + 21. Depth: one wire, two more layers at
+    // 0.866 wire, one wire for the partial layer: 0.5 + 2 × 0.433 + 0.5 = 1.866 mm. Wire
+    // π × (10 + 1.866) mm × 141 = 5.2562 m; 0.017 × 5.2562 / (π × 0.0625) = 455.08 mohm.
     QTest::newRow("100 uH, 3 layers of 40 and 21 more")
         << 100 * Micro << 10 * Milli << 0.5 * Milli << 20 * Milli << 141.0 << 40.0 << 3.0 << 21.0
-        << 1.866 * Milli << 5.256217518276999 << 0.455084832;
+        << 1.866 * Milli << 5.2562 << 455.08 * Milli;
+    // 10 a layer, 30 = 3 full layers: 0.5 + 2 × 0.433 = 1.366 mm; wire
+    // π × 11.366 mm × 30 = 1.0712 m; 0.017 × 1.0712 / (π × 0.0625) = 92.747 mohm.
     QTest::newRow("10 uH, alternating estimates, 3 full layers")
         << 10 * Micro << 10 * Milli << 0.5 * Milli << 5 * Milli << 30.0 << 10.0 << 3.0 << 0.0
-        << 1.366 * Milli << 1.0712202630210466 << 0.09274656;
+        << 1.366 * Milli << 1.0712 << 92.747 * Milli;
+    // 20 a layer and half a turn more, one wire deep: wire π × 5.5 mm × 20.5 = 0.35421 m;
+    // 0.017 × 0.35421 / (π × 0.0625) = 30.668 mohm.
     QTest::newRow("1 uH, one layer and half a turn is one wire deep")
         << 1 * Micro << 5 * Milli << 0.5 * Milli << 10 * Milli << 20.5 << 20.0 << 1.0 << 0.5
-        << 0.5 * Milli << 0.35421457169224885 << 0.030668;
+        << 0.5 * Milli << 0.35421 << 30.668 * Milli;
 }
 
 void TestCalculations::multilayerTurns() {

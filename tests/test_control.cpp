@@ -16,6 +16,10 @@ Q_DECLARE_METATYPE(FieldId)
 Q_DECLARE_METATYPE(ControlId)
 Q_DECLARE_METATYPE(CalcMode)
 
+// The messages a press showed, in order.
+using Shown = QList<Message>;
+Q_DECLARE_METATYPE(Shown)
+
 namespace {
 
 // A window just started under a decimal-point locale, or a decimal-comma one.
@@ -52,13 +56,7 @@ struct Window {
         return Calculator.Calculate();
     }
 
-    QStringList Messages() const {
-        QStringList shown;
-        for (const std::string& text : Screen.Messages()) {
-            shown << QString::fromStdString(text);
-        }
-        return shown;
-    }
+    Shown Messages() const { return Shown(Screen.Messages().begin(), Screen.Messages().end()); }
 
     QStringList Lines(PanelId panel) const {
         QStringList lines;
@@ -72,9 +70,11 @@ struct Window {
     QString Field(FieldId field) const { return QString::fromStdString(Screen.FieldText(field)); }
 };
 
-const QString Blank = message::WarnBlankField;
-const QString Zero = message::WarnZeroField;
-const QString Wire = message::NoSuchWire;
+const Shown None;
+const Shown Blank{{MessageId::BlankField}};
+const Shown Zero{{MessageId::ZeroField}};
+const Shown Wire{{MessageId::NoSuchWire}};
+const Shown TooLarge{{MessageId::OutOfRange}};
 
 } // namespace
 
@@ -127,7 +127,7 @@ void TestControl::checks_data() {
     QTest::addColumn<ControlId>("solveFor");
     QTest::addColumn<ControlId>("layers");
     QTest::addColumn<QStringList>("fields"); // first, core, wire, fourth
-    QTest::addColumn<QString>("message");    // empty when the calculation runs
+    QTest::addColumn<Shown>("message");      // none when the calculation runs
     QTest::addColumn<FieldId>("focus");
     QTest::addColumn<QString>("fourthAfter");
     const auto I = FieldId::Inductance;
@@ -150,22 +150,22 @@ void TestControl::checks_data() {
     QTest::newRow("one layer L fourth zero kept")
         << FindL << One << QStringList{"", "10", "0.5", "0"} << Zero << FieldId::Length << "0";
     QTest::newRow("interval zero is valid")
-        << FindN << One << QStringList{"10", "10", "0.5", "0"} << "" << I << "0";
+        << FindN << One << QStringList{"10", "10", "0.5", "0"} << None << I << "0";
     QTest::newRow("first blank") << FindN << One << QStringList{"", "10", "0.5", "0"} << Blank << I
                                  << "0";
     QTest::newRow("first zero") << FindN << One << QStringList{"0", "10", "0.5", "0"} << Zero << I
                                 << "0";
     QTest::newRow("0.0 is not zero")
-        << FindN << One << QStringList{"0.0", "10", "0.5", "0"} << "" << I << "0";
+        << FindN << One << QStringList{"0.0", "10", "0.5", "0"} << None << I << "0";
     QTest::newRow("thin wire after the other checks")
         << FindN << One << QStringList{"", "10", ".007", "0"} << Blank << I << "0";
     QTest::newRow("wire below .008") << FindN << One << QStringList{"10", "10", ".007", "0"} << Wire
                                      << FieldId::WireDiameter << "0";
-    QTest::newRow("wire of .008") << FindN << One << QStringList{"10", "10", ".008", "0"} << "" << I
-                                  << "0";
+    QTest::newRow("wire of .008") << FindN << One << QStringList{"10", "10", ".008", "0"} << None
+                                  << I << "0";
     QTest::newRow("calculation refusal focuses the first field")
-        << FindL << One << QStringList{"10", "10", "0.5", "4"}
-        << "The coil lenght can not be smaller than number of turns x wire diameter" << I << "4";
+        << FindL << One << QStringList{"10", "10", "0.5", "4"} << Shown{{MessageId::CoilTooShort}}
+        << I << "4";
 }
 
 // Texts pasted, or typed while the locale decides no mark: what is around the number is
@@ -174,7 +174,7 @@ void TestControl::pastedTexts_data() {
     QTest::addColumn<ControlId>("solveFor");
     QTest::addColumn<ControlId>("layers");
     QTest::addColumn<QStringList>("fields"); // first, core, wire, fourth
-    QTest::addColumn<QString>("message");    // empty when the calculation runs
+    QTest::addColumn<Shown>("message");      // none when the calculation runs
     QTest::addColumn<FieldId>("focus");
     const auto I = FieldId::Inductance;
     const auto FindL = ControlId::FindInductanceOption;
@@ -182,39 +182,38 @@ void TestControl::pastedTexts_data() {
     const auto One = ControlId::OneLayerOption;
     const auto Many = ControlId::MultilayerOption;
     const QString nines(32767, '9');
-    const auto foreign = [](const char* role) {
-        return QString("The %1 holds characters that are not part of a number: use digits and "
-                       "one decimal mark.")
-            .arg(role);
-    };
+    const auto foreign = [](FieldRole role) { return Shown{{MessageId::NotANumber, role}}; };
     QTest::newRow("leading space in the core")
-        << FindN << One << QStringList{"10", " 10", "0.5", "0"} << "" << I;
+        << FindN << One << QStringList{"10", " 10", "0.5", "0"} << None << I;
     QTest::newRow("right-to-left mark before the inductance")
-        << FindN << One << QStringList{"\u200F10", "10", "0.5", "0"} << "" << I;
+        << FindN << One << QStringList{"\u200F10", "10", "0.5", "0"} << None << I;
     QTest::newRow("line break after the wire")
-        << FindN << One << QStringList{"10", "10", "0.5\r\n", "0"} << "" << I;
-    QTest::newRow("space inside the core") << FindN << One << QStringList{"10", "1 000", "0.5", "0"}
-                                           << foreign("core diameter") << FieldId::CoreDiameter;
+        << FindN << One << QStringList{"10", "10", "0.5\r\n", "0"} << None << I;
+    QTest::newRow("space inside the core")
+        << FindN << One << QStringList{"10", "1 000", "0.5", "0"}
+        << foreign(FieldRole::CoreDiameter) << FieldId::CoreDiameter;
     QTest::newRow("letter O in the inductance")
-        << FindN << One << QStringList{"1O", "10", "0.5", "0"} << foreign("inductance") << I;
+        << FindN << One << QStringList{"1O", "10", "0.5", "0"} << foreign(FieldRole::Inductance)
+        << I;
     QTest::newRow("Arabic-Indic digits in the wire")
         << FindN << One << QStringList{"10", "10", "\u0660\u066B\u0665", "0"}
-        << foreign("wire diameter") << FieldId::WireDiameter;
+        << foreign(FieldRole::WireDiameter) << FieldId::WireDiameter;
     QTest::newRow("emoji in the interval")
         << FindN << One << QStringList{"10", "10", "0.5", "\U0001F600"}
-        << foreign("interval between turns") << FieldId::Length;
+        << foreign(FieldRole::TurnInterval) << FieldId::Length;
     QTest::newRow("turns with a sign")
-        << FindL << One << QStringList{"-5", "10", "0.5", "10"} << foreign("number of turns") << I;
+        << FindL << One << QStringList{"-5", "10", "0.5", "10"} << foreign(FieldRole::Turns) << I;
     QTest::newRow("coil length with an exponent")
-        << FindL << One << QStringList{"5", "10", "0.5", "1e3"} << foreign("coil length")
+        << FindL << One << QStringList{"5", "10", "0.5", "1e3"} << foreign(FieldRole::CoilLength)
         << FieldId::Length;
     QTest::newRow("coil depth with letters")
-        << FindL << Many << QStringList{"abc", "10", "0.5", "10"} << foreign("coil depth") << I;
+        << FindL << Many << QStringList{"abc", "10", "0.5", "10"} << foreign(FieldRole::CoilDepth)
+        << I;
     QTest::newRow("core length with a micro sign")
-        << FindN << Many << QStringList{"10", "10", "0.5", "5\u00B5"} << foreign("core length")
-        << FieldId::Length;
+        << FindN << Many << QStringList{"10", "10", "0.5", "5\u00B5"}
+        << foreign(FieldRole::CoreLength) << FieldId::Length;
     QTest::newRow("field order holds: wire before core")
-        << FindN << One << QStringList{"x", "y", "z", "0"} << foreign("wire diameter")
+        << FindN << One << QStringList{"x", "y", "z", "0"} << foreign(FieldRole::WireDiameter)
         << FieldId::WireDiameter;
     QTest::newRow("blank before a later field's characters")
         << FindN << One << QStringList{"x", "10", "\u00A0", "0"} << Blank << FieldId::WireDiameter;
@@ -223,25 +222,24 @@ void TestControl::pastedTexts_data() {
     QTest::newRow("lone mark after trimming")
         << FindN << One << QStringList{" , ", "10", "0.5", "0"} << Blank << I;
     QTest::newRow("all four beyond double range")
-        << FindN << One << QStringList{nines, nines, nines, nines} << QString(message::OutOfRange)
+        << FindN << One << QStringList{nines, nines, nines, nines} << TooLarge
         << FieldId::WireDiameter;
     QTest::newRow("core beyond double range, multilayer")
-        << FindL << Many << QStringList{"5", nines, "0.5", "20"} << QString(message::OutOfRange)
+        << FindL << Many << QStringList{"5", nines, "0.5", "20"} << TooLarge
         << FieldId::CoreDiameter;
     QTest::newRow("inductance beyond double range")
-        << FindN << One << QStringList{nines, "10", "0.5", "0"} << QString(message::OutOfRange)
-        << I;
+        << FindN << One << QStringList{nines, "10", "0.5", "0"} << TooLarge << I;
 }
 
 void TestControl::pastedTexts() {
     QFETCH(ControlId, solveFor);
     QFETCH(ControlId, layers);
     QFETCH(QStringList, fields);
-    QFETCH(QString, message);
+    QFETCH(Shown, message);
     QFETCH(FieldId, focus);
     Window w;
     const bool printed = w.CalculateWith(solveFor, layers, fields);
-    QCOMPARE(w.Messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(w.Messages(), message);
     QCOMPARE(printed, message.isEmpty());
     QCOMPARE(w.Screen.Focus(), focus);
 }
@@ -269,12 +267,12 @@ void TestControl::checks() {
     QFETCH(ControlId, solveFor);
     QFETCH(ControlId, layers);
     QFETCH(QStringList, fields);
-    QFETCH(QString, message);
+    QFETCH(Shown, message);
     QFETCH(FieldId, focus);
     QFETCH(QString, fourthAfter);
     Window w;
     const bool printed = w.CalculateWith(solveFor, layers, fields);
-    QCOMPARE(w.Messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(w.Messages(), message);
     QCOMPARE(printed, message.isEmpty());
     QCOMPARE(w.Screen.Focus(), focus);
     QCOMPARE(w.Field(FieldId::Length), fourthAfter);
@@ -294,7 +292,7 @@ void TestControl::rotation() {
     Window w;
     w.Fill("10", "10", "0.5", "0");
     QVERIFY(w.Calculator.Calculate());
-    QCOMPARE(w.Calculator.State().ActivePanel, PanelId::Left);
+    QCOMPARE(ActivePanel(w.Calculator.State()), PanelId::Left);
     QCOMPARE(w.Screen.Panel(PanelId::Left).Background, colour::White);
     QCOMPARE(w.Lines(PanelId::Left).mid(0, 2),
              (QStringList{"B|QUESTION:", QString::fromUtf8("P|Inductance = 10 µH")}));
@@ -305,7 +303,7 @@ void TestControl::rotation() {
 
     w.Fill("100", "5", "1", "0.7");
     QVERIFY(w.Calculator.Calculate());
-    QCOMPARE(w.Calculator.State().ActivePanel, PanelId::Middle);
+    QCOMPARE(ActivePanel(w.Calculator.State()), PanelId::Middle);
     QCOMPARE(w.Screen.Panel(PanelId::Left).Background, colour::Grey);
     QCOMPARE(w.Screen.Panel(PanelId::Middle).Background, colour::White);
     // Re-printed as one plain text: no bold heading, no red line.
@@ -316,9 +314,9 @@ void TestControl::rotation() {
     QCOMPARE(w.Lines(PanelId::Left), plain);
 
     QVERIFY(w.Calculator.Calculate());
-    QCOMPARE(w.Calculator.State().ActivePanel, PanelId::Right);
+    QCOMPARE(ActivePanel(w.Calculator.State()), PanelId::Right);
     QVERIFY(w.Calculator.Calculate());
-    QCOMPARE(w.Calculator.State().ActivePanel, PanelId::Left);
+    QCOMPARE(ActivePanel(w.Calculator.State()), PanelId::Left);
     QCOMPARE(w.Calculator.State().PanelIndex, 1);
     QCOMPARE(w.Screen.Panel(PanelId::Right).Background, colour::Grey);
     QCOMPARE(w.Lines(PanelId::Left).first(), QString("B|QUESTION:"));
@@ -354,7 +352,7 @@ void TestControl::formFactorNotice() {
     // A click on the notice shows its message and changes nothing else.
     const std::string report = w.Calculator.State().LastReport;
     w.Calculator.ShowFormFactorHelp();
-    QCOMPARE(w.Screen.Messages().back(), std::string(message::FormFactorHelp));
+    QCOMPARE(w.Screen.Messages().back(), Message{MessageId::FormFactorHelp});
     QCOMPARE(w.Calculator.State().LastReport, report);
 }
 
@@ -431,7 +429,7 @@ void TestControl::modeChangeKeepsTextsAndClearsPanels() {
     // The first report after the change goes to the left panel again.
     w.Screen.PasteText(FieldId::Length, "20");
     QVERIFY(w.Calculator.Calculate());
-    QCOMPARE(w.Calculator.State().ActivePanel, PanelId::Left);
+    QCOMPARE(ActivePanel(w.Calculator.State()), PanelId::Left);
 }
 
 void TestControl::decimalCommaReports() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/helpwindow.h"
 
+#include "control/names.h"
 #include "ui/fonts.h"
 #include "ui/svgicon.h"
 #include "ui/twips.h"
@@ -12,14 +13,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextDocument>
 #include <QWindow>
 
 namespace wendova {
 
 namespace {
 
-const HelpLayout OneLayerLayout{.Name = "About1",
+const HelpLayout OneLayerLayout{.Name = Name(HelpWindowId::OneLayer),
                                 .Caption = "One Layer Coils",
                                 .Width = 8040,
                                 .Height = 5670,
@@ -27,7 +27,7 @@ const HelpLayout OneLayerLayout{.Name = "About1",
                                 .OkPoints = 13.5,
                                 .Content = ":/wendova/help/about1.html",
                                 .Dialog = true};
-const HelpLayout MultilayerLayout{.Name = "About2",
+const HelpLayout MultilayerLayout{.Name = Name(HelpWindowId::Multilayer),
                                   .Caption = "MULTILAYER COILS",
                                   .Width = 8535,
                                   .Height = 6735,
@@ -91,22 +91,12 @@ HelpWindow::HelpWindow(const HelpLayout& layout, QWidget* owner)
         parts_[i] = label;
     }
     ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setObjectName(QString::fromUtf8(FirstButtonName));
     ok_->setFont(WindowFont({layout.OkPoints, true, false}));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QWidget::close);
     // The frame is not known before the window shows: no frame until then.
     setFixedSize(ClientFor(PixelSize(layout.Width, layout.Height), QSize(0, 0)));
-}
-
-QString HelpWindow::PlainText() const {
-    QStringList texts;
-    for (const QLabel* label : parts_) {
-        QTextDocument document;
-        document.setHtml(label->text());
-        texts << document.toPlainText().trimmed();
-    }
-    return texts.join(QLatin1Char('\n'));
 }
 
 // The formula across the top, the legend to the left of the OK button, the advice

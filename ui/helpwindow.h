@@ -36,9 +36,6 @@ class HelpWindow : public QWidget {
 public:
     HelpWindow(const HelpLayout& layout, QWidget* owner);
 
-    // The text the window shows, without markup.
-    QString PlainText() const;
-
     // The client area at `outer`, the outer size, with `frame` around it: what is left
     // inside, grown where the text would otherwise be cut.
     QSize ClientFor(QSize outer, QSize frame);

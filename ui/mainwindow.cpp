@@ -2,6 +2,7 @@
 #include "ui/mainwindow.h"
 
 #include "control/names.h"
+#include "control/panels.h"
 
 #include "ui/controlbuilder.h"
 #include "ui/controltable.h"
@@ -153,7 +154,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 // The active panel shows the last report printed, as it was stored.
 void MainWindow::CopyReport() {
-    controls_.Panel(controller_.State().ActivePanel)->Copy();
+    controls_.Panel(ActivePanel(controller_.State()))->Copy();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -15,7 +15,7 @@ public:
     explicit QtPlatform(const WindowControls& controls)
         : controls_(controls), help_(controls.Window), details_(controls.Window) {}
 
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const Message& message) override;
     void SetFocus(FieldId field) override;
     void Beep() override;
     std::string FieldText(FieldId field) const override;
@@ -38,10 +38,11 @@ public:
     const HelpWindows& Help() const { return help_; }
     DetailsWindows& Details() { return details_; }
     const DetailsWindows& Details() const { return details_; }
-    // The beeps sounded so far: a beep leaves nothing on the screen to look at.
-    int BeepCount() const { return beeps_; }
 
 private:
+    // The window tests count the beeps: a beep leaves nothing on the screen to look at.
+    friend struct BeepProbe;
+
     const WindowControls& controls_;
     HelpWindows help_;
     DetailsWindows details_;

@@ -21,16 +21,6 @@ namespace {
 
 const QString Untouched = QStringLiteral("clipboard before the copy");
 
-// A started window, shown and active, as the keyboard needs it.
-std::unique_ptr<MainWindow> ActiveWindow() {
-    auto window = StartedWindow();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) {
-        qFatal("the window never became active");
-    }
-    return window;
-}
-
 // The stored text as the clipboard should hold it: one "\n" per CR LF.
 QString ClipboardForm(const std::string& stored) {
     return QString::fromStdString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

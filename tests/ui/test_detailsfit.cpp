@@ -6,6 +6,7 @@
 // labels. With WENDOVA_SCREENSHOTS set, it saves the windows it opens there.
 #include "tests/ui/windowdriver.h"
 
+#include "control/panels.h"
 #include "ui/detailswindow.h"
 #include "ui/impedanceplot.h"
 
@@ -73,7 +74,7 @@ DetailsWindow* OpenDetails(MainWindow& window, const Answer& answer) {
         qFatal("the window does not become active");
     }
     QTest::keyClick(Find<QLineEdit>(window, "IndNAlt"), Qt::Key_D, Qt::ControlModifier);
-    DetailsWindow* details = window.Details().Open(window.State().ActivePanel);
+    DetailsWindow* details = window.Details().Open(ActivePanel(window.State()));
     if (details == nullptr) {
         qFatal("no details window");
     }

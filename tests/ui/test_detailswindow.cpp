@@ -5,6 +5,7 @@
 #include "tests/ui/shrunk.h"
 #include "tests/ui/windowdriver.h"
 
+#include "control/panels.h"
 #include "ui/detailswindow.h"
 #include "ui/impedanceplot.h"
 
@@ -43,16 +44,6 @@ constexpr int ReactanceRow = 9;
 constexpr int QRow = 11;
 constexpr int Rows = 12;
 
-// A started window that has the keyboard, as the user's window has.
-std::unique_ptr<MainWindow> ActiveWindow(const QLocale& locale = DecimalPointLocale) {
-    auto window = StartedWindow(locale);
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) {
-        qFatal("the window does not become active");
-    }
-    return window;
-}
-
 std::unique_ptr<MainWindow> WindowWithTypicalAnswer(const QLocale& locale = DecimalPointLocale) {
     auto window = ActiveWindow(locale);
     TypeTypicalRequest(*window);
@@ -84,7 +75,7 @@ DetailsWindow* OpenNewest(MainWindow& window) {
         qFatal("the window does not become active");
     }
     QTest::keyClick(Find<QLineEdit>(window, "IndNAlt"), Qt::Key_D, Qt::ControlModifier);
-    return window.Details().Open(window.State().ActivePanel);
+    return window.Details().Open(ActivePanel(window.State()));
 }
 
 bool WaitReady(DetailsWindow* details) {

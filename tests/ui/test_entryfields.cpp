@@ -92,10 +92,10 @@ void TestEntryFields::composedTextGoesThroughTheFilter() {
     const auto window = StartedWindow(comma ? DecimalCommaLocale : DecimalPointLocale);
     auto* edit = Find<QLineEdit>(*window, qPrintable(field));
     edit->setText(before);
-    const int beepsBefore = window->Platform().BeepCount();
+    const int beepsBefore = BeepProbe::Beeps(*window);
     Commit(edit, QString(), commit);
     QCOMPARE(edit->text(), after);
-    QCOMPARE(window->Platform().BeepCount() - beepsBefore, beeps);
+    QCOMPARE(BeepProbe::Beeps(*window) - beepsBefore, beeps);
 }
 
 // A dead key waiting for its second key shows at most a preedit: no text yet.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace wendova;
@@ -15,6 +16,17 @@ using namespace wendova::testing;
 Q_DECLARE_METATYPE(HelpWindowId)
 
 namespace {
+
+// The help window's texts as a reader gets them: its labels in order, as plain text.
+QString PlainText(const HelpWindow& help) {
+    QStringList texts;
+    for (const QLabel* label : help.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        texts << document.toPlainText().trimmed();
+    }
+    return texts.join(QLatin1Char('\n'));
+}
 
 void PressAbout(const MainWindow& window) {
     QTest::mouseClick(Find<QPushButton>(window, "Command2"), Qt::LeftButton);
@@ -154,7 +166,7 @@ void TestHelp::content() {
     QFETCH(HelpWindowId, window);
     QFETCH(QStringList, fragments);
     HelpWindow help(HelpLayoutOf(window), nullptr);
-    const QString text = help.PlainText().simplified();
+    const QString text = PlainText(help).simplified();
     qsizetype from = 0;
     for (const QString& fragment : fragments) {
         const qsizetype at = text.indexOf(fragment, from);

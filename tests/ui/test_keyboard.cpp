@@ -24,15 +24,6 @@ Q_DECLARE_METATYPE(wendova::HelpWindowId)
 
 namespace {
 
-std::unique_ptr<MainWindow> ActiveWindow() {
-    auto window = StartedWindow();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) {
-        qFatal("the window never became active");
-    }
-    return window;
-}
-
 // The first report of the typical request: the form factor is out of range, so the
 // notice shows.
 void FirstReport(const MainWindow& window) {

@@ -3,6 +3,8 @@
 // the maximise rule.
 #include "tests/ui/windowdriver.h"
 
+#include "control/modetable.h"
+#include "control/names.h"
 #include "ui/helpwindow.h"
 #include "ui/twips.h"
 
@@ -217,10 +219,10 @@ void TestMainWindow::typingGoesThroughTheFilter() {
     QFETCH(QString, expected);
     QFETCH(int, beeps);
     const auto window = StartedWindow(locale);
-    const int beepsBefore = window->Platform().BeepCount();
+    const int beepsBefore = BeepProbe::Beeps(*window);
     Type(*window, field.toUtf8().constData(), keys);
     QCOMPARE(Find<QLineEdit>(*window, field.toUtf8().constData())->text(), expected);
-    QCOMPARE(window->Platform().BeepCount() - beepsBefore, beeps);
+    QCOMPARE(BeepProbe::Beeps(*window) - beepsBefore, beeps);
 }
 
 void TestMainWindow::backspaceWorksAtTheLimit() {
@@ -298,42 +300,24 @@ void TestMainWindow::panelsRotate() {
     }
 }
 
+// The options clicked and the mode they give; the window must then wear the dress of that
+// mode's row in the mode table (the table itself is held against the modes' dress in the
+// control test).
 void TestMainWindow::modeChangeRedressesTheWindow_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<CalcMode>("mode");
-    QTest::addColumn<QString>("firstCaption");
-    QTest::addColumn<QString>("fourthCaption");
-    QTest::addColumn<QString>("fourthText");
-    QTest::addColumn<bool>("unitList");
-    QTest::addColumn<bool>("oneLayerDiagram");
-    QTest::addColumn<QString>("about");
     QTest::newRow("several layers, find the winding")
-        << QStringList{"Option4"} << CalcMode::MultilayerTurns << "Inductance"
-        << "Core Lenght"
-        << "" << true << false << "About II";
-    QTest::newRow("one layer, find L")
-        << QStringList{"Option1"} << CalcMode::OneLayerInductance << "Turns"
-        << "Coil Lenght"
-        << "" << false << true << "About I";
+        << QStringList{"Option4"} << CalcMode::MultilayerTurns;
+    QTest::newRow("one layer, find L") << QStringList{"Option1"} << CalcMode::OneLayerInductance;
     QTest::newRow("several layers, find L")
-        << QStringList{"Option4", "Option1"} << CalcMode::MultilayerInductance << "Coil Depth"
-        << "Core Lenght"
-        << "" << false << false << "About II";
+        << QStringList{"Option4", "Option1"} << CalcMode::MultilayerInductance;
     QTest::newRow("back to one layer, find the winding")
-        << QStringList{"Option4", "Option3"} << CalcMode::OneLayerTurns << "Inductance"
-        << "Interval between turns"
-        << "0" << true << true << "About I";
+        << QStringList{"Option4", "Option3"} << CalcMode::OneLayerTurns;
 }
 
 void TestMainWindow::modeChangeRedressesTheWindow() {
     QFETCH(QStringList, options);
     QFETCH(CalcMode, mode);
-    QFETCH(QString, firstCaption);
-    QFETCH(QString, fourthCaption);
-    QFETCH(QString, fourthText);
-    QFETCH(bool, unitList);
-    QFETCH(bool, oneLayerDiagram);
-    QFETCH(QString, about);
     const auto window = StartedWindow();
     TypeTypicalRequest(*window);
     PressReturn(*window, "Dfio");
@@ -342,15 +326,16 @@ void TestMainWindow::modeChangeRedressesTheWindow() {
         Choose(*window, option.toUtf8().constData());
     }
     QCOMPARE(window->State().Mode, mode);
-    QCOMPARE(Caption(*window, "Label1"), firstCaption);
-    QCOMPARE(Caption(*window, "Label8"), fourthCaption);
-    QCOMPARE(Find<QLineEdit>(*window, "EspComp")->text(), fourthText);
+    const ModeRow& row = *RowOf(mode);
+    QCOMPARE(Caption(*window, Name(ControlId::InductanceCaption)), QString(row.FirstCaption));
+    QCOMPARE(Caption(*window, Name(ControlId::LengthCaption)), QString(row.FourthCaption));
+    QCOMPARE(Find<QLineEdit>(*window, Name(FieldId::Length))->text(), QString(row.FourthText));
     QCOMPARE(Find<QLineEdit>(*window, "Dfio")->text(), QString("0.5"));
-    QCOMPARE(Shown(*window, "Combo1"), unitList);
-    QCOMPARE(Shown(*window, "Label2"), mode == CalcMode::MultilayerInductance);
-    QCOMPARE(Shown(*window, "Image1"), oneLayerDiagram);
-    QCOMPARE(Shown(*window, "Image2"), !oneLayerDiagram);
-    QCOMPARE(Caption(*window, "Command2"), about);
+    QCOMPARE(Shown(*window, Name(ControlId::UnitList)), row.ReadsInductance());
+    QCOMPARE(Shown(*window, Name(ControlId::MillimetreLabel)), row.FirstUnit != nullptr);
+    QCOMPARE(Shown(*window, Name(ControlId::OneLayerDiagram)), row.OneLayerDiagram);
+    QCOMPARE(Shown(*window, Name(ControlId::MultilayerDiagram)), !row.OneLayerDiagram);
+    QCOMPARE(Caption(*window, Name(ControlId::AboutButton)), QString(row.AboutCaption));
     QCOMPARE(TextColour(*window, options.last().toUtf8().constData()), QColor(Qt::white));
     QCOMPARE(window->State().PanelIndex, 0);
     for (int number = 1; number <= 3; ++number) {

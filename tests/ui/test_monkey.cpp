@@ -124,7 +124,7 @@ public:
         if (printed) {
             ++reports_;
             for (qsizetype i = messagesBefore; i < messages_.size(); ++i) {
-                if (messages_[i] != message::CoilTooLong) {
+                if (messages_[i] != Text(TextOf({MessageId::CoilTooLong}))) {
                     return "a report was printed after the refusal: " + messages_[i];
                 }
             }

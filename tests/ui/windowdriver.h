@@ -10,6 +10,15 @@
 
 #include <memory>
 
+namespace wendova {
+
+// The beeps a window's platform sounded so far.
+struct BeepProbe {
+    static int Beeps(const MainWindow& window) { return window.Platform().beeps_; }
+};
+
+} // namespace wendova
+
 namespace wendova::testing {
 
 inline const QLocale DecimalPointLocale{QLocale::English, QLocale::UnitedStates};
@@ -19,6 +28,16 @@ inline const QLocale DecimalCommaLocale{QLocale::German, QLocale::Germany};
 inline std::unique_ptr<MainWindow> StartedWindow(const QLocale& locale = DecimalPointLocale) {
     auto window = std::make_unique<MainWindow>(locale);
     window->Start();
+    return window;
+}
+
+// A started window that has the keyboard, as the user's window has.
+inline std::unique_ptr<MainWindow> ActiveWindow(const QLocale& locale = DecimalPointLocale) {
+    auto window = StartedWindow(locale);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) {
+        qFatal("the window never became active");
+    }
     return window;
 }
 

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+#include "control/modetable.h"
+
+#include "calc/coilreports.h"
+#include "control/requests.h"
+
+#include <utility>
+
+namespace wendova {
+
+namespace {
+
+// A calculation of a mode: its request from the values read, the calculation, and the
+// report of its result; a refusal is handed on as it was.
+template <typename Request, typename Coil, Request (*RequestOf)(const CalcState&),
+          Outcome<Coil> (*Find)(const Request&),
+          Report (*ReportOf)(const Coil&, const QuestionLines&, char)>
+Outcome<Answer> Run(const CalcState& state, const QuestionLines& question) {
+    Outcome<Coil> outcome = Find(RequestOf(state));
+    Outcome<Answer> answered{std::move(outcome.Messages), std::nullopt};
+    if (outcome.Value) {
+        answered.Value =
+            Answer{ReportOf(*outcome.Value, question, ReportMark(state.Mark)), *outcome.Value};
+    }
+    return answered;
+}
+
+std::string Wires(const FieldTexts& texts) {
+    return ", core " + texts.CoreDiameter + " mm, wire " + texts.WireDiameter + " mm";
+}
+
+// An interval that reads as zero is left out.
+std::string OneLayerTurnsQuestion(const CalcState& state, const FieldTexts& texts) {
+    return state.InductanceLabel + Wires(texts) +
+           (state.TurnSpacing != 0 ? ", interval " + texts.Length + " mm" : "");
+}
+
+std::string OneLayerInductanceQuestion(const CalcState&, const FieldTexts& texts) {
+    return texts.Inductance + " turns" + Wires(texts) + ", length " + texts.Length + " mm";
+}
+
+std::string MultilayerTurnsQuestion(const CalcState& state, const FieldTexts& texts) {
+    return state.InductanceLabel + Wires(texts) + ", core length " + texts.Length + " mm";
+}
+
+std::string MultilayerInductanceQuestion(const CalcState&, const FieldTexts& texts) {
+    return "depth " + texts.Inductance + " mm" + Wires(texts) + ", core length " + texts.Length +
+           " mm";
+}
+
+constexpr ModeRow Rows[] = {
+    {.Mode = CalcMode::OneLayerTurns,
+     .SolveFor = Solve::Turns,
+     .Layers = LayerKind::OneLayer,
+     .FirstCaption = "Inductance",
+     .First = &CalcState::Inductance,
+     .FirstUnit = nullptr,
+     .FirstRole = FieldRole::Inductance,
+     .FourthCaption = "Interval between turns",
+     .FourthEquals = " = ",
+     .FourthText = "0",
+     .Fourth = &CalcState::TurnSpacing,
+     .FourthRole = FieldRole::TurnInterval,
+     .FourthZeroRefused = false,
+     .FourthEmptiedOnZero = false,
+     .OneLayerDiagram = true,
+     .AboutCaption = "About I",
+     .Help = HelpWindowId::OneLayer,
+     .ShortQuestion = OneLayerTurnsQuestion,
+     .Calculate = Run<OneLayerTurnsRequest, OneLayerCoil, OneLayerTurnsRequestOf, FindOneLayerTurns,
+                      OneLayerTurnsReport>},
+    {.Mode = CalcMode::OneLayerInductance,
+     .SolveFor = Solve::Inductance,
+     .Layers = LayerKind::OneLayer,
+     .FirstCaption = "Turns",
+     .First = &CalcState::Turns,
+     .FirstUnit = nullptr,
+     .FirstRole = FieldRole::Turns,
+     .FourthCaption = "Coil Lenght",
+     .FourthEquals = " =",
+     .FourthText = "",
+     .Fourth = &CalcState::CoilLength,
+     .FourthRole = FieldRole::CoilLength,
+     .FourthZeroRefused = true,
+     .FourthEmptiedOnZero = false,
+     .OneLayerDiagram = true,
+     .AboutCaption = "About I",
+     .Help = HelpWindowId::OneLayer,
+     .ShortQuestion = OneLayerInductanceQuestion,
+     .Calculate = Run<OneLayerInductanceRequest, OneLayerCoil, OneLayerInductanceRequestOf,
+                      FindOneLayerInductance, OneLayerInductanceReport>},
+    {.Mode = CalcMode::MultilayerTurns,
+     .SolveFor = Solve::Turns,
+     .Layers = LayerKind::Multilayer,
+     .FirstCaption = "Inductance",
+     .First = &CalcState::Inductance,
+     .FirstUnit = nullptr,
+     .FirstRole = FieldRole::Inductance,
+     .FourthCaption = "Core Lenght",
+     .FourthEquals = " = ",
+     .FourthText = "",
+     .Fourth = &CalcState::CoreLength,
+     .FourthRole = FieldRole::CoreLength,
+     .FourthZeroRefused = true,
+     .FourthEmptiedOnZero = true,
+     .OneLayerDiagram = false,
+     .AboutCaption = "About II",
+     .Help = HelpWindowId::Multilayer,
+     .ShortQuestion = MultilayerTurnsQuestion,
+     .Calculate = Run<MultilayerTurnsRequest, MultilayerCoil, MultilayerTurnsRequestOf,
+                      FindMultilayerTurns, MultilayerTurnsReport>},
+    {.Mode = CalcMode::MultilayerInductance,
+     .SolveFor = Solve::Inductance,
+     .Layers = LayerKind::Multilayer,
+     .FirstCaption = "Coil Depth",
+     .First = &CalcState::CoilDepth,
+     .FirstUnit = "mm",
+     .FirstRole = FieldRole::CoilDepth,
+     .FourthCaption = "Core Lenght",
+     .FourthEquals = " =",
+     .FourthText = "",
+     .Fourth = &CalcState::CoreLength,
+     .FourthRole = FieldRole::CoreLength,
+     .FourthZeroRefused = true,
+     .FourthEmptiedOnZero = true,
+     .OneLayerDiagram = false,
+     .AboutCaption = "About II",
+     .Help = HelpWindowId::Multilayer,
+     .ShortQuestion = MultilayerInductanceQuestion,
+     .Calculate = Run<MultilayerInductanceRequest, MultilayerCoil, MultilayerInductanceRequestOf,
+                      FindMultilayerInductance, MultilayerInductanceReport>},
+};
+
+} // namespace
+
+std::span<const ModeRow> ModeRows() {
+    return Rows;
+}
+
+const ModeRow* RowOf(CalcMode mode) {
+    for (const ModeRow& row : Rows) {
+        if (row.Mode == mode) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+CalcMode ModeOf(Solve solveFor, LayerKind layers) {
+    for (const ModeRow& row : Rows) {
+        if (row.SolveFor == solveFor && row.Layers == layers) {
+            return row.Mode;
+        }
+    }
+    return CalcMode::Unset;
+}
+
+} // namespace wendova

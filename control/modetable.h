@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// The four calculation modes, one row each: everything a mode means, from the window's
+// dress to the calculation it runs. The Calculate command, the questions and the mode
+// options walk this table; nothing else tells the modes apart.
+#pragma once
+
+#include "calc/report.h"
+#include "control/calcstate.h"
+#include "control/messages.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace wendova {
+
+// The four field texts as they stand; the question blocks quote them.
+struct FieldTexts {
+    std::string Inductance; // or the turns, or the coil depth
+    std::string CoreDiameter;
+    std::string WireDiameter;
+    std::string Length; // the interval, the coil length or the core length
+};
+
+// What a Calculate that was not refused prints, and the coil it tells of.
+struct Answer {
+    Report Printed;
+    CoilResult Coil;
+};
+
+struct ModeRow {
+    CalcMode Mode;
+    // The choices of the option buttons that select the mode.
+    Solve SolveFor;
+    LayerKind Layers;
+
+    // The first field: its caption, which the question block quotes too; where its value
+    // goes (an inductance is read with the unit list, which the mode then shows); the
+    // unit shown right of it and quoted after it, if any; what it stands for.
+    const char* FirstCaption;
+    double CalcState::*First;
+    const char* FirstUnit;
+    FieldRole FirstRole;
+
+    // The fourth field: its caption, what the question block puts between the caption
+    // and the text, the text a mode change leaves in it, where its value goes and what
+    // it stands for; whether zero is refused, and whether the field is emptied then.
+    const char* FourthCaption;
+    const char* FourthEquals;
+    const char* FourthText;
+    double CalcState::*Fourth;
+    FieldRole FourthRole;
+    bool FourthZeroRefused;
+    bool FourthEmptiedOnZero;
+
+    // The diagram, the About button and the help window it opens.
+    bool OneLayerDiagram;
+    const char* AboutCaption;
+    HelpWindowId Help;
+
+    // The question in one short line, quoting the field texts.
+    std::string (*ShortQuestion)(const CalcState& state, const FieldTexts& texts);
+    // The mode's calculation on the values read, reported with the question block.
+    Outcome<Answer> (*Calculate)(const CalcState& state, const QuestionLines& question);
+
+    // Whether the first field holds an inductance, read with the unit list.
+    bool ReadsInductance() const { return First == &CalcState::Inductance; }
+};
+
+// The rows in the order of CalcMode.
+std::span<const ModeRow> ModeRows();
+// The row of a set mode; none while the mode is unset.
+const ModeRow* RowOf(CalcMode mode);
+// The mode the two option choices select; unset while either is unset.
+CalcMode ModeOf(Solve solveFor, LayerKind layers);
+
+} // namespace wendova
