@@ -172,13 +172,16 @@ void Resonance(CoilDetails& d, const Figure& capacitance) {
                                  "wavelength long: the coil resonates at or below this bound");
 }
 
-// A figure whose value overflowed at an extreme frequency is not given.
-Figure Finite(Figure f) {
+// A figure whose value overflowed is not given: at an extreme frequency, or of a winding
+// too large to work with in double precision.
+Figure Finite(Figure f, const char* why = "no finite figure at this frequency") {
     if (f.Estimated() && !std::isfinite(f.Value)) {
-        return NotEstimated("no finite figure at this frequency");
+        return NotEstimated(why);
     }
     return f;
 }
+
+constexpr const char* TooLargeNote = "no finite figure for a winding this large";
 
 } // namespace
 
@@ -200,13 +203,13 @@ CoilDetails Details(const CoilWinding& winding, double formulaInductance, double
     d.FormulaInductance = std::isfinite(formulaInductance)
                               ? Within(formulaInductance)
                               : NotEstimated("the formula gave no finite inductance");
-    d.ExactInductance = c.Inductance;
-    d.FormulaDeviationPercent = Deviation(d.FormulaInductance, c.Inductance);
-    d.SelfCapacitance = c.Capacitance;
-    d.DcResistance = DcFigure(c, answerResistance);
-    d.SelfResonanceBound =
-        c.Inductance.Estimated() ? HalfWaveBound(c.WireLength) : NotEstimated(c.Inductance.Note);
-    Resonance(d, c.Capacitance);
+    d.ExactInductance = Finite(c.Inductance, TooLargeNote);
+    d.FormulaDeviationPercent = Finite(Deviation(d.FormulaInductance, d.ExactInductance), TooLargeNote);
+    d.SelfCapacitance = Finite(c.Capacitance, TooLargeNote);
+    d.DcResistance = Finite(DcFigure(c, answerResistance), TooLargeNote);
+    d.SelfResonanceBound = d.ExactInductance.Estimated() ? HalfWaveBound(c.WireLength)
+                                                         : NotEstimated(d.ExactInductance.Note);
+    Resonance(d, d.SelfCapacitance);
     SetFrequency(d, frequency > 0 ? frequency : DefaultFrequency(d));
     return d;
 }

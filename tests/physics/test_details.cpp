@@ -67,6 +67,7 @@ private slots:
     void everyCaveatKept();
     void dcResistanceOfTheAnswer();
     void finiteAtEveryFrequency();
+    void finiteForAWindingTooLarge();
     void emptyWinding();
 };
 
@@ -262,6 +263,21 @@ void TestDetails::finiteAtEveryFrequency() {
                      qPrintable(QString("%1 Hz: %2").arg(f).arg(figure->Value)));
         }
     }
+}
+
+// 12.5 turns on a 100 mm core spread over a length of 1e140 mm, as one layer with the
+// inductance found from its dimensions may be typed: the pitch angle's factor overflows
+// the self-capacitance. Every figure is finite or not given, and the default frequency
+// is a frequency.
+void TestDetails::finiteForAWindingTooLarge() {
+    const double pitch = 1e137 / 12.5;
+    const CoilDetails d = Details(OneLayerWinding{12.5, 0.1, 0.00332, pitch}, 1e-9, 0);
+    for (const Figure* figure : AllFigures(d)) {
+        QVERIFY2(!figure->Estimated() || std::isfinite(figure->Value),
+                 qPrintable(QString::number(figure->Value)));
+    }
+    QCOMPARE(d.SelfCapacitance.State, Validity::NotEstimated);
+    QVERIFY(d.Frequency > 0 && std::isfinite(d.Frequency));
 }
 
 void TestDetails::emptyWinding() {
