@@ -98,6 +98,7 @@ function(wendova_read_changelog changelog)
             set(date_${version} ${CMAKE_MATCH_2})
             set(blocks_${version})
         elseif(NOT version OR line STREQUAL "" OR line MATCHES "^#")
+            # The preface before the first entry, a blank line or a lesser heading.
         elseif(line MATCHES "^- (.*)")
             set(block "li:${CMAKE_MATCH_1}")
         elseif(block)

@@ -4,12 +4,14 @@
 # twice, as two clones would be: at other paths, with other file times (a checkout
 # stamps each file with its own time). Each copy is built in a fresh folder as the
 # README says (Release, no tests; only what the package holds), under another time zone
-# and umask, and packed with cpack; SOURCE_DATE_EPOCH is not set, so the build takes it
-# from CHANGELOG.md. When the packages differ, the members that differ are named.
+# and umask, and packed with cpack under umask 022 (cpack gives the package's three outer
+# members the modes of the files it writes, which follow the umask); SOURCE_DATE_EPOCH
+# is not set, so the build takes it from CHANGELOG.md. When the packages differ, the
+# members that differ are named.
 #   reproducible_test.sh SOURCE
 set -eu
 source=$(cd "$1" && pwd)
-for tool in cmake cpack dpkg-deb fakeroot sha256sum tar; do
+for tool in cmake cpack dpkg-deb fakeroot sha256sum tar ar; do
     command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
 done
 work=$(mktemp -d)
@@ -35,7 +37,7 @@ build() {
         -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >"$work/$1.log" 2>&1 &&
         cmake --build "$out" -j"$(nproc)" --target wendova icons packaging_texts \
             >>"$work/$1.log" 2>&1 &&
-        (cd "$out" && cpack -G DEB -B "$work/$1/package") >>"$work/$1.log" 2>&1 ||
+        (cd "$out" && umask 022 && cpack -G DEB -B "$work/$1/package") >>"$work/$1.log" 2>&1 ||
         { tail -n 40 "$work/$1.log"; echo "FAIL: the $1 build"; exit 1; }
     deb=$(find "$work/$1/package" -maxdepth 1 -name '*.deb')
     [ -n "$deb" ] || { echo "FAIL: the $1 build made no package"; exit 1; }
@@ -58,7 +60,8 @@ echo "FAIL: the packages differ"
 # Each member's listing (mode, owner, size, time) and each file's hash, side by side.
 for name in first second-clone; do
     mkdir -p "$work/$name/unpacked/DEBIAN"
-    dpkg-deb -c "$work/$name.deb" >"$work/$name.list"
+    ar tv "$work/$name.deb" >"$work/$name.list"
+    dpkg-deb -c "$work/$name.deb" >>"$work/$name.list"
     dpkg-deb -x "$work/$name.deb" "$work/$name/unpacked"
     dpkg-deb -e "$work/$name.deb" "$work/$name/unpacked/DEBIAN"
     (cd "$work/$name/unpacked" && find . -type f -exec sha256sum {} + | sort -k 2) \
