@@ -10,6 +10,8 @@
 #include "ui/detailswindow.h"
 #include "ui/impedanceplot.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -195,9 +197,13 @@ void TestDetailsFit::everyRowReachableWhenSmall() {
                                 .arg(Rect(cell))
                                 .arg(table->viewport()->width())
                                 .arg(table->viewport()->height())));
-        const QPoint centre = table->viewport()->mapTo(scroll->widget(), cell.center());
-        scroll->ensureVisible(centre.x(), centre.y(), 0, cell.height());
-        const QRect seen(table->viewport()->mapTo(view, cell.topLeft()), cell.size());
+        // A row whose notes wrap taller than the view is reached from its top: as much
+        // of it as the view holds is in sight, its figure and value first.
+        const int shown = std::min(cell.height(), view->height());
+        const QPoint top = table->viewport()->mapTo(scroll->widget(), cell.topLeft());
+        scroll->ensureVisible(top.x() + cell.width() / 2, top.y() + shown / 2, 0, shown / 2);
+        const QRect seen(table->viewport()->mapTo(view, cell.topLeft()),
+                         QSize(cell.width(), shown));
         QVERIFY2(seen.top() >= 0 && seen.bottom() < view->height(),
                  qPrintable(QStringLiteral("row %1 at %2 not in sight in %3x%4")
                                 .arg(row)

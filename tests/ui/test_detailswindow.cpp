@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -298,10 +299,13 @@ void TestDetailsWindow::typedWhileWorkingKeepsItsUnit() {
     QCOMPARE(unitOf(untouched)->currentText(), QStringLiteral("kHz"));
     const double shown = fieldOf(untouched)->text().toDouble() * 1e3;
     QVERIFY(std::abs(untouched->Details()->Frequency / shown - 1) < 1e-12);
+    // A new window may take the closed one's address: the closed one is known gone.
+    const QPointer<DetailsWindow> closed = untouched;
     untouched->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
     DetailsWindow* opened = OpenNewest(*window);
-    QVERIFY(opened != nullptr && opened != untouched);
+    QVERIFY(opened != nullptr);
     QVERIFY(!opened->Details().has_value());
     QCOMPARE(unitOf(opened)->currentText(), QStringLiteral("MHz"));
     QTest::keyClicks(fieldOf(opened), QStringLiteral("2"));
