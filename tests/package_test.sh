@@ -113,12 +113,13 @@ contents)
 lintian)
     lintian --tag-display-limit 0 -I -E --pedantic "$deb" >"$work/lintian.log" 2>&1 || true
     cat "$work/lintian.log"
-    # Three informational tags are expected. The reports spell "Lenght" on purpose. The
-    # compiler builds a long coil-details note from stored pieces, one of which ends in
-    # "boun" (of "bound"), which lintian reads as a word. cpack strips the program with
-    # plain strip, which keeps the compiler's .comment note (dh_strip removes it).
+    # Three informational tags are expected. The reports and messages spell "Lenght"
+    # and "lenght" on purpose. The compiler builds a long coil-details note from stored
+    # pieces, one of which ends in "boun" (of "bound"), which lintian reads as a word.
+    # cpack strips the program with plain strip, which keeps the compiler's .comment
+    # note (dh_strip removes it).
     grep -E '^[A-Z]: ' "$work/lintian.log" |
-        grep -v -e '^I: wendova: spelling-error-in-binary Lenght Length \[usr/bin/wendova\]$' \
+        grep -v -e '^I: wendova: spelling-error-in-binary [Ll]enght [Ll]ength \[usr/bin/wendova\]$' \
             -e '^I: wendova: spelling-error-in-binary boun bound \[usr/bin/wendova\]$' \
             -e '^I: wendova: binary-has-unneeded-section \.comment \[usr/bin/wendova\]$' \
             >"$work/tags" || true
