@@ -142,8 +142,10 @@ test("a blank field gives its message and then the focus", async ({ browser, bro
   await page.keyboard.press("Tab");
   assert.ok(await page.evaluate(() => document.getElementById("MessageBox").contains(document.activeElement) ||
     document.activeElement === document.body));
+  // Escape closes it, and the blank field has the focus.
   await page.keyboard.press("Escape");
-  assert.equal(await page.evaluate(() => document.activeElement.id), "Dnucleo");
+  await page.waitForFunction(() => !document.querySelector("dialog[open]"));
+  await page.waitForFunction(() => document.activeElement.id === "Dnucleo", { timeout: 2000 });
   await page.close();
 });
 
@@ -162,6 +164,31 @@ test("a German-language browser reads 1,5 and turns a point into a comma", async
     assert.equal(await page.evaluate(() => document.documentElement.dataset.beeps), "1");
     await page.close();
   }
+});
+
+test("characters composed by an input method go through the key filter", async ({ browser, url }) => {
+  const page = await openPage(browser, url);
+  const input = await page.createCDPSession();
+  const compose = async (text) => {
+    await input.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+    await input.send("Input.insertText", { text });
+  };
+  const field = () => page.$eval("#Dfio", (f) => f.value);
+  const beeps = () => page.evaluate(() => Number(document.documentElement.dataset.beeps ?? 0));
+  await page.focus("#Dfio");
+  await compose("1");
+  assert.equal(await field(), "1");
+  // A comma in a decimal-point language becomes a point, with a beep.
+  await compose(",");
+  assert.equal(await field(), "1.");
+  assert.equal(await beeps(), 1);
+  await compose("x");
+  assert.equal(await field(), "1.");
+  // Several characters committed at once are typed one after the other.
+  await compose("5y7");
+  assert.equal(await field(), "1.57");
+  assert.equal(await beeps(), 1);
+  await page.close();
 });
 
 test("the modes re-dress the window and F1 opens the help of the current kind", async ({ browser, url }) => {
