@@ -25,6 +25,15 @@ const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-
   "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; " +
   "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 
+// Each file is compressed once, as a static host keeps it compressed.
+const compressed = new Map();
+function gzipOf(file, body) {
+  if (!compressed.has(file)) {
+    compressed.set(file, zlib.gzipSync(body, { level: 9 }));
+  }
+  return compressed.get(file);
+}
+
 function serve(root, port, ready) {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://127.0.0.1");
@@ -50,7 +59,7 @@ function serve(root, port, ready) {
       };
       if (/\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
         headers["Content-Encoding"] = "gzip";
-        body = zlib.gzipSync(body, { level: 9 });
+        body = gzipOf(file, body);
       }
       response.writeHead(200, headers);
       response.end(request.method === "HEAD" ? undefined : body);
