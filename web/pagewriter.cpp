@@ -94,8 +94,8 @@ std::string Attribute(const char* name, const std::string& value) {
 // Controls outside the tab order take the focus only when clicked or told to.
 std::string TabIndex(const Extras& extras, const std::string& name) {
     const auto found = extras.TabIndex.find(name);
-    return Attribute("tabindex", found == extras.TabIndex.end() ? "-1"
-                                                                : std::to_string(found->second));
+    return Attribute("tabindex",
+                     found == extras.TabIndex.end() ? "-1" : std::to_string(found->second));
 }
 
 std::string AccessibleName(const Extras& extras, const std::string& name) {
@@ -134,13 +134,13 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
                TabIndex(extras, name) + "><label" + Attribute("for", name) +
                Attribute("id", name + "Caption") + ">" + caption + "</label></div>";
     case ControlKind::Picture:
-        return "<img" + id + " class=\"picture\" src=\"icon.svg\"" +
-               AltText(extras, name) + hidden + ">";
+        return "<img" + id + " class=\"picture\" src=\"icon.svg\"" + AltText(extras, name) +
+               hidden + ">";
     case ControlKind::Label: {
         const auto buddy = extras.LabelFor.find(name);
         if (buddy != extras.LabelFor.end()) {
-            return "<label" + id + Attribute("for", buddy->second) + " class=\"label\"" +
-                   hidden + ">" + caption + "</label>";
+            return "<label" + id + Attribute("for", buddy->second) + " class=\"label\"" + hidden +
+                   ">" + caption + "</label>";
         }
         return "<span" + id + " class=\"label\"" + hidden + ">" + caption + "</span>";
     }
@@ -166,8 +166,8 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
                "><span" + Attribute("id", name + "Title") + " class=\"title\">" + caption +
                "</span>";
     case ControlKind::Bar:
-        return "<div" + id + " class=\"bar\" role=\"img\"" + AccessibleName(extras, name) +
-               hidden + "></div>";
+        return "<div" + id + " class=\"bar\" role=\"img\"" + AccessibleName(extras, name) + hidden +
+               "></div>";
     }
     return {};
 }
@@ -180,9 +180,9 @@ bool HoldsChildren(ControlKind kind) {
 void WriteControls(std::ostream& out, const char* parent, const Extras& extras,
                    const std::string& indent) {
     for (const ControlRow& row : wendova::MainWindowControls()) {
-        const bool child = parent == nullptr ? row.Parent == nullptr
-                                             : row.Parent != nullptr &&
-                                                   std::string_view(row.Parent) == parent;
+        const bool child = parent == nullptr
+                               ? row.Parent == nullptr
+                               : row.Parent != nullptr && std::string_view(row.Parent) == parent;
         if (!child) {
             continue;
         }

@@ -115,8 +115,7 @@ void WebPlatform::PrintOnPanel(PanelId panel, const std::string& text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find(CrLf, start);
-        ScreenPrintLine(Name(panel), text.substr(start, end - start).c_str(), pen.Bold,
-                        pen.Colour);
+        ScreenPrintLine(Name(panel), text.substr(start, end - start).c_str(), pen.Bold, pen.Colour);
         if (end == std::string::npos) {
             break;
         }
