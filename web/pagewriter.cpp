@@ -197,8 +197,12 @@ void WriteControls(std::ostream& out, const char* parent, const Extras& extras,
 // The element that a row's place and dress apply to: an option button's box, which
 // holds its circle and caption.
 std::string Selector(const ControlRow& row) {
-    return row.Kind == ControlKind::Option ? "#" + std::string(row.Name) + "Box"
-                                           : "#" + std::string(row.Name);
+    std::string selector = "#";
+    selector += row.Name;
+    if (row.Kind == ControlKind::Option) {
+        selector += "Box";
+    }
+    return selector;
 }
 
 // Qt's pixel size of a font in points: rounded at 96 dots per inch.
