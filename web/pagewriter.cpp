@@ -226,10 +226,11 @@ void WriteRule(std::ostream& out, const ControlRow& row) {
     out << "}\n";
 }
 
-// The client area holds every control, as the Qt window's smallest size does.
+// The window opens at its opened size, which holds every control; the page has no frame
+// around it.
 void WriteWindowRule(std::ostream& out) {
-    int right = 0;
-    int bottom = 0;
+    int right = Pixels(wendova::OpenedWidth);
+    int bottom = Pixels(wendova::OpenedHeight);
     for (const ControlRow& row : wendova::MainWindowControls()) {
         if (row.Parent == nullptr) {
             right = std::max(right, Pixels(row.X) + Pixels(row.Width));

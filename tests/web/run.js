@@ -91,6 +91,7 @@ test("the typical request typed with real key presses prints the exact report", 
   assert.equal(await page.$eval("#Resulta1", (p) => getComputedStyle(p).backgroundColor), "rgb(255, 255, 255)");
   assert.equal(await page.$eval("#Frame2", (n) => n.hidden), false);
   await page.screenshot({ path: path.join(screenshots, "web-desktop.png") });
+  await (await page.$("#Form1")).screenshot({ path: path.join(screenshots, "web-window.png") });
   assert.deepEqual(page.errors, []);
   await page.close();
 });
