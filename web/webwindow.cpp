@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The calculator behind the page: the functions the page calls for the window's events,
 // as the Qt window calls its Controller. The page holds the window they act on.
+#include "control/coildetails.h"
 #include "control/controller.h"
 #include "control/names.h"
+#include "control/panels.h"
 #include "web/webplatform.h"
 
 #include <emscripten/emscripten.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -15,7 +18,18 @@ namespace {
 struct WebWindow {
     wendova::WebPlatform Platform;
     wendova::Controller Control{Platform};
+    // The last text handed to the page, kept until the next one.
+    std::string Text;
 };
+
+std::optional<wendova::PanelId> PanelNamed(std::string_view name) {
+    for (wendova::PanelId panel : wendova::AllPanels) {
+        if (name == wendova::Name(panel)) {
+            return panel;
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<wendova::ControlId> OptionNamed(std::string_view name) {
     for (wendova::ControlId option : wendova::AllOptions) {
@@ -80,6 +94,26 @@ EMSCRIPTEN_KEEPALIVE void WendovaUnitSelected(WebWindow* window) {
 // The panel that shows the last report, for Copy: its name.
 EMSCRIPTEN_KEEPALIVE const char* WendovaActivePanel(WebWindow* window) {
     return wendova::Name(window->Control.State().ActivePanel);
+}
+
+// The coil details of the answer on a panel at `frequency` hertz (0: the default one),
+// one "detail NAME: VALUE" line each, as the replay driver prints them.
+EMSCRIPTEN_KEEPALIVE const char* WendovaDetails(WebWindow* window, const char* panel,
+                                                double frequency) {
+    window->Text.clear();
+    if (const std::optional<wendova::PanelId> id = PanelNamed(panel)) {
+        for (const std::string& line :
+             wendova::DetailLines(wendova::CoilOn(window->Control.State(), *id), frequency)) {
+            window->Text += line + '\n';
+        }
+    }
+    return window->Text.c_str();
+}
+
+// The panel of the newest answer, or "" when none was given since the last mode change.
+EMSCRIPTEN_KEEPALIVE const char* WendovaNewestPanel(WebWindow* window) {
+    const wendova::CalcState& state = window->Control.State();
+    return state.PanelIndex != 0 ? wendova::Name(state.ActivePanel) : "";
 }
 
 } // extern "C"

@@ -105,10 +105,8 @@ for (const file of fs.readdirSync(goldenFolder).filter((f) => f.endsWith(".scrip
     assert.equal(replayed, golden, "the replay driver no longer prints the golden transcript");
     const { differences, notPlayed, commands } = await compareScript(browserFor, url, replayProgram, script);
     assert.deepEqual(differences, []);
-    // Every command but the coil details' was played.
-    assert.ok(notPlayed.every((command) => command.startsWith("details ")), notPlayed.join(", "));
-    notes.push(`${file}: ${commands - notPlayed.length} of ${commands} commands played` +
-      (notPlayed.length ? ` (${notPlayed.length} coil-details commands not on the page)` : ""));
+    assert.deepEqual(notPlayed, []);
+    notes.push(`${file}: ${commands} commands played`);
   });
 }
 
@@ -255,6 +253,27 @@ test("Ctrl+C copies the report of the active panel", async ({ browser, url }) =>
   await page.keyboard.press("KeyC");
   await page.keyboard.up("Control");
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), typicalReport.join("\n"));
+  await page.close();
+});
+
+test("Ctrl+D opens the coil details of the newest answer", async ({ browser, url }) => {
+  const page = await openPage(browser, url);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyD");
+  await page.keyboard.up("Control");
+  assert.equal(await page.$$eval("dialog[open]", (d) => d.length), 0, "no answer, no details");
+  await page.$eval("#Dfio", (f) => { f.value = "0.5"; });
+  await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
+  await page.$eval("#IndNAlt", (f) => { f.value = "10"; });
+  await page.click("#Command1");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyD");
+  await page.keyboard.up("Control");
+  await page.waitForSelector("#Details[open]");
+  const rows = await page.$$eval("#DetailsTable tr", (trs) => trs.map((tr) => tr.textContent));
+  assert.equal(rows[0], "turns55.5");
+  assert.ok(rows.some((row) => row.startsWith("q")));
+  await page.screenshot({ path: path.join(screenshots, "web-details.png") });
   await page.close();
 });
 

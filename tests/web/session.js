@@ -48,7 +48,7 @@ function splitTranscript(text) {
 
 // The shown lines of a command, as items (a panel is one item), in a fixed order of
 // kinds: the page and the desktop may differ in when, not in what.
-const kindRank = { beep: 0, message: 1, help: 2, panel: 3 };
+const kindRank = { beep: 0, message: 1, help: 2, panel: 3, detail: 4 };
 function shownItems(lines) {
   const items = [];
   let panel = null;
@@ -67,6 +67,8 @@ function shownItems(lines) {
       items.push({ kind: "message", text: line });
     } else if (line.startsWith("help: ")) {
       items.push({ kind: "help", text: line });
+    } else if (line.startsWith("detail ")) {
+      items.push({ kind: "detail", text: line });
     }
   }
   return items
@@ -254,7 +256,7 @@ class PageSession {
       }
       return shown;
     } else if (command === "details") {
-      return null; // the coil details are not on the page
+      return this.details(rest);
     } else {
       throw new Error("unknown command " + command);
     }
@@ -271,6 +273,25 @@ class PageSession {
       shown.push(await this.panel(printed));
     }
     return shown;
+  }
+
+  // The details window of a panel, opened from the panel with the right button, at the
+  // frequency typed, read row by row and closed with Escape.
+  async details(rest) {
+    const [panel, frequency] = commandOf(rest);
+    const page = this.page;
+    await page.click(`#${panel}`, { button: "right" });
+    await page.waitForSelector("#Details[open]", { timeout: 3000 });
+    if (frequency !== "") {
+      await page.focus("#DetailsFrequency");
+      await page.keyboard.type(frequency);
+      await page.keyboard.press("Enter");
+    }
+    const rows = await page.$$eval("#DetailsTable tr", (trs) => trs.map((tr) =>
+      "detail " + Array.from(tr.cells, (cell) => cell.textContent).join(": ")));
+    await page.keyboard.press("Escape");
+    await page.waitForFunction(() => !document.querySelector("dialog[open]"));
+    return rows;
   }
 
   // The page's word on each thing a state line speaks of.

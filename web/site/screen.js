@@ -271,6 +271,56 @@
       }
     });
 
+    // The coil details of a panel's answer: its context menu's place on the desktop,
+    // Ctrl+D for the newest answer.
+    const details = byId("Details");
+    let detailsPanel = null;
+    const fillDetails = () => {
+      const typed = Number(byId("DetailsFrequency").value.trim());
+      const frequency = Number.isFinite(typed) && typed > 0 ? typed : 0;
+      const text = module.ccall("WendovaDetails", "string", ["number", "string", "number"],
+        [handle, detailsPanel, frequency]);
+      const rows = text.split("\n").filter((line) => line !== "").map((line) => {
+        const [name, ...value] = line.replace(/^detail /, "").split(": ");
+        const row = document.createElement("tr");
+        for (const cell of [name, value.join(": ")]) {
+          row.append(document.createElement("td"));
+          row.lastChild.textContent = cell;
+        }
+        return row;
+      });
+      byId("DetailsTable").tBodies[0].replaceChildren(...rows);
+    };
+    const showDetails = (panel) => {
+      detailsPanel = panel;
+      byId("DetailsFrequency").value = "";
+      fillDetails();
+      details.showModal();
+      details.querySelector(".ok").focus();
+    };
+    byId("DetailsFrequency").addEventListener("keydown", (event) => {
+      if (event.key === "Enter") {
+        event.preventDefault();
+        fillDetails();
+      }
+    });
+    byId("DetailsFrequency").addEventListener("change", fillDetails);
+    for (const panel of document.querySelectorAll(".panel")) {
+      panel.addEventListener("contextmenu", (event) => {
+        event.preventDefault();
+        showDetails(panel.id);
+      });
+    }
+    document.addEventListener("keydown", (event) => {
+      if (event.ctrlKey && event.key.toLowerCase() === "d" && !modalOpen()) {
+        event.preventDefault();
+        const newest = module.ccall("WendovaNewestPanel", "string", ["number"], [handle]);
+        if (newest !== "") {
+          showDetails(newest);
+        }
+      }
+    });
+
     for (const dialog of document.querySelectorAll("dialog")) {
       dialog.addEventListener("close", afterDialog);
     }
