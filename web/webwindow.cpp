@@ -9,6 +9,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cmath>
+#include <complex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +41,35 @@ std::optional<wendova::ControlId> OptionNamed(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+// Points of the curve of |Z| against frequency, as the desktop's plot samples it.
+constexpr int ImpedanceSamples = 200;
+
+// "HERTZ OHMS" lines from a decade below the details' frequency to above the
+// self-resonance (or two decades above the frequency when it is not known), after a
+// first line "marks FREQUENCY RESONANCE" (0 for a resonance not estimated).
+std::string ImpedanceCurve(const wendova::physics::CoilDetails& d) {
+    if (!d.DcResistance.Estimated() || !d.ExactInductance.Estimated() || !(d.Frequency > 0)) {
+        return {};
+    }
+    const double low = d.Frequency / 10;
+    double high = d.Frequency * 100;
+    if (d.SelfResonance.Estimated()) {
+        high = std::max(d.SelfResonance.Value * 3, d.Frequency * 10);
+    }
+    std::string text =
+        "marks " + wendova::ShortNumber(d.Frequency) + ' ' +
+        wendova::ShortNumber(d.SelfResonance.Estimated() ? d.SelfResonance.Value : 0.0) + '\n';
+    const double step = std::log(high / low) / (ImpedanceSamples - 1);
+    for (int i = 0; i < ImpedanceSamples; ++i) {
+        const double hertz = low * std::exp(step * i);
+        const double ohms = std::abs(wendova::physics::Impedance(d, hertz));
+        if (std::isfinite(ohms) && ohms > 0) {
+            text += wendova::ShortNumber(hertz) + ' ' + wendova::ShortNumber(ohms) + '\n';
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -105,6 +137,19 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaDetails(WebWindow* window, const char* p
         for (const std::string& line :
              wendova::DetailLines(wendova::CoilOn(window->Control.State(), *id), frequency)) {
             window->Text += line + '\n';
+        }
+    }
+    return window->Text.c_str();
+}
+
+// The curve of |Z| of the answer on a panel at `frequency` hertz (0: the default one),
+// empty for a panel with no answer or a coil with no impedance.
+EMSCRIPTEN_KEEPALIVE const char* WendovaImpedance(WebWindow* window, const char* panel,
+                                                  double frequency) {
+    window->Text.clear();
+    if (const std::optional<wendova::PanelId> id = PanelNamed(panel)) {
+        if (const auto& coil = wendova::CoilOn(window->Control.State(), *id)) {
+            window->Text = ImpedanceCurve(wendova::DetailsOf(*coil, frequency));
         }
     }
     return window->Text.c_str();

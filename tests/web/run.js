@@ -273,6 +273,15 @@ test("Ctrl+D opens the coil details of the newest answer", async ({ browser, url
   const rows = await page.$$eval("#DetailsTable tr", (trs) => trs.map((tr) => tr.textContent));
   assert.equal(rows[0], "turns55.5");
   assert.ok(rows.some((row) => row.startsWith("q")));
+  // |Z| peaks at the self-resonance, where the plot marks it.
+  const plot = await page.$eval("#ImpedancePlot", (svg) => {
+    const points = svg.querySelector("polyline").getAttribute("points").split(" ")
+      .map((p) => p.split(",").map(Number));
+    const peak = points.reduce((a, b) => (b[1] < a[1] ? b : a));
+    return { count: points.length, peakX: peak[0], resonanceX: Number(svg.querySelector(".resonance")?.getAttribute("x1")) };
+  });
+  assert.ok(plot.count >= 100, String(plot.count));
+  assert.ok(Math.abs(plot.peakX - plot.resonanceX) < 6, JSON.stringify(plot));
   await page.screenshot({ path: path.join(screenshots, "web-details.png") });
   await page.close();
 });

@@ -290,6 +290,64 @@
         return row;
       });
       byId("DetailsTable").tBodies[0].replaceChildren(...rows);
+      plotImpedance(frequency);
+    };
+    // |Z| against frequency on logarithmic axes, a line at the frequency of the table
+    // (green) and at the self-resonance (red), a label at each decade.
+    const plotImpedance = (frequency) => {
+      const svg = byId("ImpedancePlot");
+      const text = module.ccall("WendovaImpedance", "string", ["number", "string", "number"],
+        [handle, detailsPanel, frequency]);
+      const lines = text.split("\n").filter((line) => line !== "");
+      const make = (tag, attributes, content) => {
+        const element = document.createElementNS("http://www.w3.org/2000/svg", tag);
+        for (const [name, value] of Object.entries(attributes)) {
+          element.setAttribute(name, value);
+        }
+        if (content !== undefined) {
+          element.textContent = content;
+        }
+        return element;
+      };
+      if (lines.length < 3) {
+        svg.replaceChildren(make("text", { x: 230, y: 130, "text-anchor": "middle" }, "No impedance to plot"));
+        return;
+      }
+      const [, markHertz, resonance] = lines[0].split(" ").map(Number);
+      const points = lines.slice(1).map((line) => line.split(" ").map(Number));
+      const box = { left: 50, right: 450, top: 10, bottom: 230 };
+      const log = Math.log10;
+      const [f0, f1] = [log(points[0][0]), log(points.at(-1)[0])];
+      const ohms = points.map((p) => log(p[1]));
+      const [z0, z1] = [Math.floor(Math.min(...ohms)), Math.ceil(Math.max(...ohms))];
+      const x = (hertz) => box.left + (log(hertz) - f0) / (f1 - f0) * (box.right - box.left);
+      const y = (value) => box.bottom - (log(value) - z0) / Math.max(z1 - z0, 1) * (box.bottom - box.top);
+      const parts = [];
+      const si = (value, unit) => {
+        const prefixes = [[1e9, "G"], [1e6, "M"], [1e3, "k"], [1, ""], [1e-3, "m"]];
+        const [scale, prefix] = prefixes.find(([s]) => value >= s) ?? [1e-3, "m"];
+        return `${+(value / scale).toPrecision(3)} ${prefix}${unit}`;
+      };
+      for (let decade = Math.ceil(f0); decade <= Math.floor(f1); ++decade) {
+        const at = x(10 ** decade);
+        parts.push(make("line", { class: "grid", x1: at, x2: at, y1: box.top, y2: box.bottom }));
+        parts.push(make("text", { x: at, y: box.bottom + 14, "text-anchor": "middle" }, si(10 ** decade, "Hz")));
+      }
+      for (let decade = z0; decade <= z1; ++decade) {
+        const at = y(10 ** decade);
+        parts.push(make("line", { class: "grid", x1: box.left, x2: box.right, y1: at, y2: at }));
+        parts.push(make("text", { x: box.left - 4, y: at + 3, "text-anchor": "end" }, si(10 ** decade, "Ω")));
+      }
+      for (const [hertz, kind] of [[markHertz, "frequency"], [resonance, "resonance"]]) {
+        if (hertz > 0 && log(hertz) >= f0 && log(hertz) <= f1) {
+          parts.push(make("line", { class: kind, x1: x(hertz), x2: x(hertz), y1: box.top, y2: box.bottom }));
+        }
+      }
+      parts.push(make("rect", { class: "axis", x: box.left, y: box.top, width: box.right - box.left, height: box.bottom - box.top }));
+      parts.push(make("polyline", { class: "curve", points: points.map(([h, z]) => `${x(h).toFixed(1)},${y(z).toFixed(1)}`).join(" ") }));
+      parts.push(make("text", { x: 250, y: 256, "text-anchor": "middle" }, "frequency"));
+      parts.push(make("text", { x: 12, y: 120, transform: "rotate(-90 12 120)", "text-anchor": "middle" }, "|Z|"));
+      svg.replaceChildren(...parts);
     };
     const showDetails = (panel) => {
       detailsPanel = panel;
