@@ -37,7 +37,13 @@ function gzipOf(file, body) {
 function serve(root, port, ready) {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://127.0.0.1");
-    let file = path.join(root, path.normalize(decodeURIComponent(url.pathname)));
+    let file;
+    try {
+      file = path.join(root, path.normalize(decodeURIComponent(url.pathname)));
+    } catch (error) {
+      response.writeHead(400).end();
+      return;
+    }
     if (!file.startsWith(root)) {
       response.writeHead(403).end();
       return;
