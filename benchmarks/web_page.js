@@ -52,12 +52,11 @@ async function firstVisit(url) {
     await page.goto(url);
     await page.waitForSelector("html[data-ready]");
     const ready = await page.evaluate(() => Number(document.documentElement.dataset.ready));
-    // What the page itself loads: the service worker's copies for offline use come after.
+    // What the page loads to show the window; the service worker's copies for offline
+    // use go through the worker, apart from the page.
     await page.evaluate(() => document.fonts.ready);
-    const pageBytes = new Map(bytes);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await new Promise((done) => setTimeout(done, 1500));
-    return { ready, pageBytes, allBytes: new Map(bytes) };
+    return { ready, bytes };
   } finally {
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
@@ -103,10 +102,11 @@ async function main() {
     const sum = (map) => [...map.values()].reduce((a, b) => a + b, 0);
     const first = visits[0];
     console.log("first visit, bytes transferred by file (gzip):");
-    for (const [name, size] of [...first.allBytes].sort((a, b) => b[1] - a[1])) {
-      console.log(`  ${String(size).padStart(8)}  ${name}${first.pageBytes.has(name) ? "" : "  (service worker)"}`);
+    for (const [name, size] of [...first.bytes].sort((a, b) => b[1] - a[1])) {
+      console.log(`  ${String(size).padStart(8)}  ${name}`);
     }
-    console.log(`first visit: page ${sum(first.pageBytes)} bytes, with the offline copies ${sum(first.allBytes)} bytes`);
+    console.log(`first visit: ${sum(first.bytes)} bytes transferred, ` +
+      `${sum(first.bytes) - [...first.bytes].filter(([n]) => n.startsWith("/fonts/")).reduce((a, [, b]) => a + b, 0)} without the fonts`);
     const ready = visits.map((visit) => visit.ready);
     console.log(`navigation to ready for typing: median ${median(ready).toFixed(1)} ms, ` +
       `min ${Math.min(...ready).toFixed(1)} ms, max ${Math.max(...ready).toFixed(1)} ms (${ready.length} fresh visits)`);
