@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The web page in headless chromium, from web/serve.js on 127.0.0.1 (gzip, as a static
-// host serves it): the bytes a first visit transfers (compressed, with a fresh profile),
+// host serves it): the bytes a first visit transfers (compressed, in a fresh context),
 // the time from navigation to the window ready for typing, and a Calculate press (the
 // click's handler, the report on the panel, and the style and layout it causes). Figures,
 // not a test.
@@ -35,11 +35,12 @@ async function launch() {
   return { browser, profile };
 }
 
-// One first visit in a fresh browser: bytes by file and the time to ready.
-async function firstVisit(url) {
-  const { browser, profile } = await launch();
+// One first visit, in a browser context of its own (no cache, no service worker, no
+// storage) of a browser already running: bytes by file and the time to ready.
+async function firstVisit(browser, url) {
+  const context = await browser.createBrowserContext();
   try {
-    const page = await browser.newPage();
+    const page = await context.newPage();
     const client = await page.createCDPSession();
     await client.send("Network.enable");
     const urls = new Map();
@@ -58,8 +59,7 @@ async function firstVisit(url) {
     await page.evaluate(() => navigator.serviceWorker.ready);
     return { ready, bytes };
   } finally {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    await context.close();
   }
 }
 
@@ -96,8 +96,14 @@ async function main() {
   const url = `http://127.0.0.1:${server.address().port}/`;
   try {
     const visits = [];
-    for (let i = 0; i < Number(visitsText); ++i) {
-      visits.push(await firstVisit(url));
+    const { browser, profile } = await launch();
+    try {
+      for (let i = 0; i < Number(visitsText); ++i) {
+        visits.push(await firstVisit(browser, url));
+      }
+    } finally {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
     }
     const sum = (map) => [...map.values()].reduce((a, b) => a + b, 0);
     const first = visits[0];
@@ -109,7 +115,8 @@ async function main() {
       `${sum(first.bytes) - [...first.bytes].filter(([n]) => n.startsWith("/fonts/")).reduce((a, [, b]) => a + b, 0)} without the fonts`);
     const ready = visits.map((visit) => visit.ready);
     console.log(`navigation to ready for typing: median ${median(ready).toFixed(1)} ms, ` +
-      `min ${Math.min(...ready).toFixed(1)} ms, max ${Math.max(...ready).toFixed(1)} ms (${ready.length} fresh visits)`);
+      `min ${Math.min(...ready).toFixed(1)} ms, max ${Math.max(...ready).toFixed(1)} ms ` +
+      `(${ready.length} first visits, each in a fresh browser context)`);
     const times = await presses(url, Number(pressesText));
     const sorted = [...times].sort((a, b) => a - b);
     console.log(`Calculate press: median ${median(times).toFixed(3)} ms, ` +
