@@ -27,15 +27,6 @@ using namespace wendova::testing;
 
 namespace {
 
-std::unique_ptr<MainWindow> ActiveWindow() {
-    auto window = StartedWindow();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) {
-        qFatal("the window does not become active");
-    }
-    return window;
-}
-
 // The answers the windows are opened on: the mode's two options, then the four fields.
 struct Answer {
     const char* Options[2];
