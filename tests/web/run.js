@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: MIT
+// The web page in Debian's chromium, headless, as a user drives it.
+//
+//   node tests/web/run.js SITE REPLAY GOLDEN_FOLDER SCREENSHOT_FOLDER
+//
+// SITE is the built site, REPLAY the replay driver built for this machine, whose
+// transcripts the page must agree with. Screenshots are written for a person to look at.
+"use strict";
+
+const assert = require("assert/strict");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+const { serve } = require("../../web/serve.js");
+const { PageSession, compareScript, replay, splitTranscript, shownItems } = require("./session.js");
+
+const [site, replayProgram, goldenFolder, screenshots] = process.argv.slice(2);
+const chromium = process.env.WENDOVA_CHROMIUM ?? "/usr/lib/chromium/chromium";
+
+function launch(language) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "wendova-chromium-"));
+  return puppeteer.launch({
+    executablePath: chromium,
+    userDataDir: profile,
+    headless: true,
+    args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      `--lang=${language}`, `--accept-lang=${language}`],
+    env: { ...process.env, LANGUAGE: language.replace("-", "_") },
+  }).then((browser) => {
+    browser.profile = profile;
+    return browser;
+  });
+}
+
+async function closeBrowser(browser) {
+  await browser.close();
+  fs.rmSync(browser.profile, { recursive: true, force: true, maxRetries: 5 });
+}
+
+const tests = [];
+function test(name, body) {
+  tests.push({ name, body });
+}
+
+// A page of its own in the browser given, loaded and ready for typing.
+async function openPage(browser, url, viewport = { width: 800, height: 600 }) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error") {
+      errors.push(message.text());
+    }
+  });
+  page.errors = errors;
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await page.waitForSelector("html[data-ready]");
+  return page;
+}
+
+async function panelLines(page, id) {
+  return page.$eval(`#${id}`, (panel) => Array.from(panel.children, (line) => line.textContent));
+}
+
+const typicalReport = [
+  "QUESTION:", "Inductance = 10 µH", "Core diameter = 10 mm", "Wire diameter = 0.5 mm",
+  "Interval between turns = 0 mm", " ", "ANSWER:", "Turns = 55.5", "Form factor = 2.8",
+  "Coil Lenght = 2.8 cm", "Wire Lenght = 1.85 meters", "Wire Resistance = 158.5 miliOhms",
+];
+
+test("the typical request typed with real key presses prints the exact report", async ({ browser, url }) => {
+  const page = await openPage(browser, url);
+  // The focus starts in the first field; Tab walks the fields in the window's order.
+  assert.equal(await page.evaluate(() => document.activeElement.id), "IndNAlt");
+  await page.keyboard.type("10");
+  await page.keyboard.press("Tab");
+  await page.keyboard.type("10");
+  await page.keyboard.press("Tab");
+  await page.keyboard.type("0.5");
+  await page.keyboard.press("Enter");
+  assert.deepEqual(await panelLines(page, "Resulta1"), typicalReport);
+  const styles = await page.$$eval("#Resulta1 > div", (lines) => lines.map((line) => {
+    const style = getComputedStyle(line);
+    return [style.fontWeight, style.color];
+  }));
+  assert.deepEqual(styles[0], ["700", "rgb(0, 0, 0)"]);
+  assert.deepEqual(styles[8], ["400", "rgb(255, 0, 0)"]);
+  assert.equal(await page.$eval("#Resulta1", (p) => getComputedStyle(p).backgroundColor), "rgb(255, 255, 255)");
+  assert.equal(await page.$eval("#Frame2", (n) => n.hidden), false);
+  await page.screenshot({ path: path.join(screenshots, "web-desktop.png") });
+  await (await page.$("#Form1")).screenshot({ path: path.join(screenshots, "web-window.png") });
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+for (const file of fs.readdirSync(goldenFolder).filter((f) => f.endsWith(".script")).sort()) {
+  test(`golden scenario ${file}: the page shows what the replay driver prints`, async ({ browserFor, url, notes }) => {
+    const script = fs.readFileSync(path.join(goldenFolder, file), "utf8");
+    // The committed transcript is the replay driver's output.
+    const golden = fs.readFileSync(path.join(goldenFolder, file.replace(/\.script$/, ".expected")), "utf8");
+    const replayed = replay(replayProgram, script);
+    assert.equal(replayed, golden, "the replay driver no longer prints the golden transcript");
+    const { differences, notPlayed, commands } = await compareScript(browserFor, url, replayProgram, script);
+    assert.deepEqual(differences, []);
+    assert.deepEqual(notPlayed, []);
+    notes.push(`${file}: ${commands} commands played`);
+  });
+}
+
+test("a blank field gives its message and then the focus", async ({ browser, browserFor, url }) => {
+  const script = "locale point\nstart\nset Dfio 0.5\nset Dnucleo \nset IndNAlt 10\ncalculate\n";
+  const transcript = splitTranscript(replay(replayProgram, script));
+  const calculate = transcript.at(-1);
+  const message = shownItems(calculate.lines).find((line) => line.startsWith("message: "));
+  assert.ok(message, "the replay driver gives a message for a blank field");
+  const { differences } = await compareScript(browserFor, url, replayProgram, script);
+  assert.deepEqual(differences, []);
+  // The box itself: an alert dialog titled "     Attention" with the message and one button.
+  const page = await openPage(browser, url);
+  await page.$eval("#IndNAlt", (field) => { field.value = "10"; });
+  await page.$eval("#Dfio", (field) => { field.value = "0.5"; });
+  await page.click("#Command1");
+  const box = await page.$eval("dialog[open]", (dialog) => ({
+    role: dialog.getAttribute("role"),
+    title: document.getElementById(dialog.getAttribute("aria-labelledby")).textContent,
+    text: dialog.textContent,
+    buttons: dialog.querySelectorAll("button").length,
+    modal: dialog.matches(":modal"),
+  }));
+  assert.equal(box.role, "alertdialog");
+  assert.equal(box.title, "     Attention");
+  assert.ok(box.text.includes(message.slice("message: ".length)));
+  assert.equal(box.buttons, 1);
+  assert.ok(box.modal);
+  await page.screenshot({ path: path.join(screenshots, "web-message.png") });
+  // The keyboard stays in the box: Tab does not reach the window.
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Tab");
+  assert.ok(await page.evaluate(() => document.getElementById("MessageBox").contains(document.activeElement) ||
+    document.activeElement === document.body));
+  // Escape closes it, and the blank field has the focus.
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => !document.querySelector("dialog[open]"));
+  await page.waitForFunction(() => document.activeElement.id === "Dnucleo", { timeout: 2000 });
+  await page.close();
+});
+
+test("a German-language browser reads 1,5 and turns a point into a comma", async ({ url, browserFor }) => {
+  const german = await browserFor("de-DE");
+  {
+    const page = await openPage(german, url);
+    assert.equal(await page.evaluate(() => navigator.language), "de-DE");
+    await page.focus("#Dfio");
+    await page.keyboard.type("1,5");
+    assert.equal(await page.$eval("#Dfio", (f) => f.value), "1,5");
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.beeps ?? "0"), "0");
+    await page.focus("#Dnucleo");
+    await page.keyboard.type("2.5");
+    assert.equal(await page.$eval("#Dnucleo", (f) => f.value), "2,5");
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.beeps), "1");
+    await page.close();
+  }
+});
+
+test("characters composed by an input method go through the key filter", async ({ browser, url }) => {
+  const page = await openPage(browser, url);
+  const input = await page.createCDPSession();
+  const compose = async (text) => {
+    await input.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+    await input.send("Input.insertText", { text });
+  };
+  const field = () => page.$eval("#Dfio", (f) => f.value);
+  const beeps = () => page.evaluate(() => Number(document.documentElement.dataset.beeps ?? 0));
+  await page.focus("#Dfio");
+  await compose("1");
+  assert.equal(await field(), "1");
+  // A comma in a decimal-point language becomes a point, with a beep.
+  await compose(",");
+  assert.equal(await field(), "1.");
+  assert.equal(await beeps(), 1);
+  await compose("x");
+  assert.equal(await field(), "1.");
+  // Several characters committed at once are typed one after the other.
+  await compose("5y7");
+  assert.equal(await field(), "1.57");
+  assert.equal(await beeps(), 1);
+  await page.close();
+});
+
+test("the modes re-dress the window and F1 opens the help of the current kind", async ({ browser, url }) => {
+  const page = await openPage(browser, url);
+  const dress = () => page.evaluate(() => ({
+    label1: document.getElementById("Label1").textContent,
+    label8: document.getElementById("Label8").textContent,
+    about: document.getElementById("Command2").textContent,
+    image1: !document.getElementById("Image1").hidden,
+    image2: !document.getElementById("Image2").hidden,
+    units: !document.getElementById("Combo1").hidden,
+  }));
+  const oneLayer = await dress();
+  assert.deepEqual(oneLayer, { label1: "Inductance", label8: "Interval between turns", about: "About I",
+    image1: true, image2: false, units: true });
+  await page.click("#Option4");
+  const several = await dress();
+  assert.equal(several.about, "About II");
+  assert.deepEqual([several.image1, several.image2], [false, true]);
+  await page.click("#Option1");
+  assert.equal((await dress()).units, false);
+  await page.focus("#Dfio");
+  await page.keyboard.press("F1");
+  await page.waitForSelector("#About2[open]");
+  assert.match(await page.$eval("#About2 .helptext", (h) => h.textContent), /\S/);
+  await page.keyboard.press("Escape");
+  assert.equal(await page.$$eval("dialog[open]", (d) => d.length), 0);
+  await page.click("#Option3");
+  await page.keyboard.press("F1");
+  await page.waitForSelector("#About1[open]");
+  assert.equal(await page.$eval("#About1Title", (t) => t.textContent), "One Layer Coils");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.$$eval("dialog[open]", (d) => d.length), 0);
+  await page.close();
+});
+
+test("Tab visits the controls in the window's order", async ({ browser, url }) => {
+  const page = await openPage(browser, url);
+  await page.$eval("#Option2", (option) => option.focus());
+  const visited = ["Option2"];
+  for (let i = 0; i < 8; ++i) {
+    await page.keyboard.press("Tab");
+    visited.push(await page.evaluate(() => document.activeElement.id));
+  }
+  // The notice is hidden; each pair of options is one stop, at its selected option.
+  assert.deepEqual(visited, ["Option2", "Option3", "IndNAlt", "Dnucleo", "Dfio", "EspComp", "Combo1",
+    "Command1", "Command2"]);
+  const outline = await page.$eval("#Command2", (b) => getComputedStyle(b).outlineStyle);
+  assert.notEqual(outline, "none");
+  await page.close();
+});
+
+test("Ctrl+C copies the report of the active panel", async ({ browser, url }) => {
+  const context = browser.defaultBrowserContext();
+  await context.overridePermissions(url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  const page = await openPage(browser, url);
+  await page.$eval("#Dfio", (f) => { f.value = "0.5"; });
+  await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
+  await page.$eval("#IndNAlt", (f) => { f.value = "10"; });
+  await page.click("#Command1");
+  await page.focus("#Dfio");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyC");
+  await page.keyboard.up("Control");
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), typicalReport.join("\n"));
+  await page.close();
+});
+
+test("Ctrl+D opens the coil details of the newest answer", async ({ browser, url }) => {
+  const page = await openPage(browser, url);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyD");
+  await page.keyboard.up("Control");
+  assert.equal(await page.$$eval("dialog[open]", (d) => d.length), 0, "no answer, no details");
+  await page.$eval("#Dfio", (f) => { f.value = "0.5"; });
+  await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
+  await page.$eval("#IndNAlt", (f) => { f.value = "10"; });
+  await page.click("#Command1");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyD");
+  await page.keyboard.up("Control");
+  await page.waitForSelector("#Details[open]");
+  const rows = await page.$$eval("#DetailsTable tr", (trs) => trs.map((tr) => tr.textContent));
+  assert.equal(rows[0], "turns55.5");
+  assert.ok(rows.some((row) => row.startsWith("q")));
+  // |Z| peaks at the self-resonance, where the plot marks it.
+  const plot = await page.$eval("#ImpedancePlot", (svg) => {
+    const points = svg.querySelector("polyline").getAttribute("points").split(" ")
+      .map((p) => p.split(",").map(Number));
+    const peak = points.reduce((a, b) => (b[1] < a[1] ? b : a));
+    return { count: points.length, peakX: peak[0], resonanceX: Number(svg.querySelector(".resonance")?.getAttribute("x1")) };
+  });
+  assert.ok(plot.count >= 100, String(plot.count));
+  assert.ok(Math.abs(plot.peakX - plot.resonanceX) < 6, JSON.stringify(plot));
+  await page.screenshot({ path: path.join(screenshots, "web-details.png") });
+  await page.close();
+});
+
+test("a phone-sized viewport shows the whole window, scaled and not reflowed", async ({ browser, url }) => {
+  const page = await openPage(browser, url, { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  const layout = await page.evaluate(() => {
+    const form = document.getElementById("Form1").getBoundingClientRect();
+    const inside = Array.from(document.querySelectorAll("#Form1 [id]")).filter((e) => !e.closest("[hidden]"))
+      .every((e) => { const r = e.getBoundingClientRect(); return r.left >= form.left - 0.5 && r.right <= form.right + 0.5; });
+    const calculate = document.getElementById("Command1").getBoundingClientRect();
+    const about = document.getElementById("Command2").getBoundingClientRect();
+    return { width: form.width, viewport: document.documentElement.clientWidth, inside,
+      ratio: calculate.width / about.width, scrollWidth: document.documentElement.scrollWidth };
+  });
+  assert.ok(layout.width <= layout.viewport + 0.5, `window ${layout.width} px in ${layout.viewport} px`);
+  assert.ok(layout.scrollWidth <= layout.viewport);
+  assert.ok(layout.inside);
+  // The proportions of the desktop window: 121 px to 145 px.
+  assert.ok(Math.abs(layout.ratio - 121 / 145) < 0.01, String(layout.ratio));
+  await page.screenshot({ path: path.join(screenshots, "web-phone.png") });
+  await page.close();
+});
+
+test("no request leaves the origin, and the site works offline", async ({ browser, url }) => {
+  const page = await browser.newPage();
+  const origins = new Set();
+  page.on("request", (request) => origins.add(new URL(request.url()).origin));
+  await page.goto(url);
+  await page.waitForSelector("html[data-ready]");
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.click("#Command2");
+  await page.waitForSelector("#About1[open]");
+  assert.deepEqual([...origins], [new URL(url).origin]);
+  const policy = await page.$eval("meta[http-equiv='Content-Security-Policy']", (m) => m.content);
+  assert.match(policy, /default-src 'self'/);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForSelector("html[data-ready]");
+  await page.$eval("#IndNAlt", (f) => { f.value = "10"; });
+  await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
+  await page.$eval("#Dfio", (f) => { f.value = "0.5"; });
+  await page.click("#Command1");
+  assert.deepEqual(await panelLines(page, "Resulta1"), typicalReport);
+  await page.setOfflineMode(false);
+  await page.close();
+});
+
+async function main() {
+  fs.mkdirSync(screenshots, { recursive: true });
+  const server = await new Promise((ready) => serve(path.resolve(site) + path.sep, 0, ready));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  // One browser for each language, started when first asked for.
+  const browsers = new Map();
+  const browserFor = (language) => {
+    if (!browsers.has(language)) {
+      browsers.set(language, launch(language));
+    }
+    return browsers.get(language);
+  };
+  const browser = await browserFor("en-US");
+  let failed = 0;
+  const notes = [];
+  try {
+    for (const { name, body } of tests) {
+      try {
+        await body({ browser, browserFor, url, notes });
+        console.log(`PASS ${name}`);
+      } catch (error) {
+        ++failed;
+        console.log(`FAIL ${name}\n${error.stack ?? error}`);
+      }
+    }
+  } finally {
+    for (const started of browsers.values()) {
+      await closeBrowser(await started);
+    }
+    server.close();
+  }
+  for (const note of notes) {
+    console.log(`note: ${note}`);
+  }
+  console.log(`${tests.length - failed} of ${tests.length} browser tests passed`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+main();

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: MIT
+// wendova-webpage: writes the main window as a web page from the window's control table,
+// the one the Qt window is built from.
+//
+//   wendova-webpage TEMPLATE PAGE STYLESHEET
+//
+// TEMPLATE is the page around the window: its <!--window--> mark becomes the controls.
+// STYLESHEET receives their places, colours and fonts. The page carries no style of its
+// own, so that a Content-Security-Policy may refuse inline styles.
+#include "ui/controltable.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using wendova::ControlKind;
+using wendova::ControlRow;
+
+constexpr int TwipsPerPixel = 15;
+constexpr std::string_view WindowMark = "<!--window-->";
+// The Qt window finds its diagrams among its resources: the page beside itself.
+constexpr std::string_view ResourcePrefix = ":/wendova/";
+
+int Pixels(int twips) {
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+std::string Colour(int rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb) & 0xFFFFFFu);
+    return text;
+}
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// What the table says about a control beside its own row: its place in the tab order,
+// the label that captions it or the name it is known by.
+struct Extras {
+    std::map<std::string, int> TabIndex;
+    std::map<std::string, std::string> CaptionedBy; // control -> label
+    std::map<std::string, std::string> LabelFor;    // label -> control
+    std::map<std::string, std::string> Names;
+};
+
+Extras ReadExtras() {
+    Extras extras;
+    int index = 1;
+    for (const char* name : wendova::MainWindowTabOrder()) {
+        extras.TabIndex[name] = index++;
+    }
+    for (const wendova::AccessibleNameRow& row : wendova::MainWindowAccessibleNames()) {
+        if (row.Label != nullptr) {
+            extras.CaptionedBy[row.Control] = row.Label;
+            extras.LabelFor[row.Label] = row.Control;
+        } else {
+            extras.Names[row.Control] = row.Name;
+        }
+    }
+    return extras;
+}
+
+std::string Attribute(const char* name, const std::string& value) {
+    return std::string(" ") + name + "=\"" + Escaped(value) + "\"";
+}
+
+// Controls outside the tab order take the focus only when clicked or told to.
+std::string TabIndex(const Extras& extras, const std::string& name) {
+    const auto found = extras.TabIndex.find(name);
+    return Attribute("tabindex",
+                     found == extras.TabIndex.end() ? "-1" : std::to_string(found->second));
+}
+
+std::string AccessibleName(const Extras& extras, const std::string& name) {
+    const auto found = extras.Names.find(name);
+    return found == extras.Names.end() ? std::string() : Attribute("aria-label", found->second);
+}
+
+// A picture's text for those who cannot see it.
+std::string AltText(const Extras& extras, const std::string& name) {
+    const auto found = extras.Names.find(name);
+    return Attribute("alt", found == extras.Names.end() ? std::string() : found->second);
+}
+
+std::string ImageSource(std::string_view caption) {
+    if (caption.starts_with(ResourcePrefix)) {
+        caption.remove_prefix(ResourcePrefix.size());
+    }
+    return std::string(caption);
+}
+
+// The opening of a control's element; frames and the notice stay open for their
+// children.
+std::string OpenControl(const ControlRow& row, const Extras& extras) {
+    const std::string name = row.Name;
+    const std::string caption = Escaped(row.Caption);
+    const std::string id = Attribute("id", name);
+    const std::string hidden = row.Hidden ? " hidden" : "";
+    switch (row.Kind) {
+    case ControlKind::Frame:
+        return "<div" + id + " class=\"frame\" role=\"group\"" +
+               Attribute("aria-labelledby", name + "Title") + hidden + "><span" +
+               Attribute("id", name + "Title") + " class=\"title\">" + caption + "</span>";
+    case ControlKind::Option:
+        return "<div" + Attribute("id", name + "Box") + " class=\"option\"" + hidden +
+               "><input type=\"radio\"" + id + Attribute("name", row.Parent ? row.Parent : "") +
+               TabIndex(extras, name) + "><label" + Attribute("for", name) +
+               Attribute("id", name + "Caption") + ">" + caption + "</label></div>";
+    case ControlKind::Picture:
+        return "<img" + id + " class=\"picture\" src=\"icon.svg\"" + AltText(extras, name) +
+               hidden + ">";
+    case ControlKind::Label: {
+        const auto buddy = extras.LabelFor.find(name);
+        if (buddy != extras.LabelFor.end()) {
+            return "<label" + id + Attribute("for", buddy->second) + " class=\"label\"" + hidden +
+                   ">" + caption + "</label>";
+        }
+        return "<span" + id + " class=\"label\"" + hidden + ">" + caption + "</span>";
+    }
+    case ControlKind::Field:
+        return "<input type=\"text\"" + id + " class=\"field\"" + Attribute("value", row.Caption) +
+               " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\"" +
+               TabIndex(extras, name) + hidden + ">";
+    case ControlKind::Combo:
+        return "<select" + id + " class=\"combo\"" + AccessibleName(extras, name) +
+               TabIndex(extras, name) + hidden + "></select>";
+    case ControlKind::Image:
+        return "<img" + id + " class=\"image\"" + Attribute("src", ImageSource(row.Caption)) +
+               AltText(extras, name) + hidden + ">";
+    case ControlKind::Button:
+        return "<button type=\"button\"" + id + " class=\"button\"" + TabIndex(extras, name) +
+               hidden + ">" + caption + "</button>";
+    case ControlKind::Panel:
+        return "<div" + id + " class=\"panel\" role=\"log\"" + AccessibleName(extras, name) +
+               hidden + "></div>";
+    case ControlKind::Notice:
+        return "<div" + id + " class=\"notice\" role=\"button\"" +
+               Attribute("aria-labelledby", name + "Title") + TabIndex(extras, name) + hidden +
+               "><span" + Attribute("id", name + "Title") + " class=\"title\">" + caption +
+               "</span>";
+    case ControlKind::Bar:
+        return "<div" + id + " class=\"bar\" role=\"img\"" + AccessibleName(extras, name) + hidden +
+               "></div>";
+    }
+    return {};
+}
+
+bool HoldsChildren(ControlKind kind) {
+    return kind == ControlKind::Frame || kind == ControlKind::Notice;
+}
+
+// The controls nested in their frames, in the table's order.
+void WriteControls(std::ostream& out, const char* parent, const Extras& extras,
+                   const std::string& indent) {
+    for (const ControlRow& row : wendova::MainWindowControls()) {
+        const bool child = parent == nullptr
+                               ? row.Parent == nullptr
+                               : row.Parent != nullptr && std::string_view(row.Parent) == parent;
+        if (!child) {
+            continue;
+        }
+        out << indent << OpenControl(row, extras) << '\n';
+        if (HoldsChildren(row.Kind)) {
+            WriteControls(out, row.Name, extras, indent + "  ");
+            out << indent << "</div>\n";
+        }
+    }
+}
+
+// The element that a row's place and dress apply to: an option button's box, which
+// holds its circle and caption.
+std::string Selector(const ControlRow& row) {
+    std::string selector = "#";
+    selector += row.Name;
+    if (row.Kind == ControlKind::Option) {
+        selector += "Box";
+    }
+    return selector;
+}
+
+// Qt's pixel size of a font in points: rounded at 96 dots per inch.
+long FontPixels(double points) {
+    return std::lround(points * 96.0 / 72.0);
+}
+
+void WriteRule(std::ostream& out, const ControlRow& row) {
+    out << Selector(row) << " {\n";
+    out << "  left: " << Pixels(row.X) << "px; top: " << Pixels(row.Y) << "px;\n";
+    out << "  width: " << Pixels(row.Width) << "px; height: " << Pixels(row.Height) << "px;\n";
+    out << "  font-size: " << FontPixels(row.Font.Points) << "px;"
+        << " font-weight: " << (row.Font.Bold ? "bold" : "normal") << ";"
+        << " font-style: " << (row.Font.Italic ? "italic" : "normal") << ";\n";
+    if (row.Back != wendova::NoColour) {
+        out << "  background-color: " << Colour(row.Back) << ";\n";
+    }
+    if (row.Fore != wendova::NoColour) {
+        out << "  color: " << Colour(row.Fore) << ";\n";
+    }
+    out << "}\n";
+}
+
+// The window opens at its opened size, which holds every control; the page has no frame
+// around it.
+void WriteWindowRule(std::ostream& out) {
+    int right = Pixels(wendova::OpenedWidth);
+    int bottom = Pixels(wendova::OpenedHeight);
+    for (const ControlRow& row : wendova::MainWindowControls()) {
+        if (row.Parent == nullptr) {
+            right = std::max(right, Pixels(row.X) + Pixels(row.Width));
+            bottom = std::max(bottom, Pixels(row.Y) + Pixels(row.Height));
+        }
+    }
+    out << "#Form1 {\n  width: " << right << "px; height: " << bottom << "px;\n"
+        << "  background-color: " << Colour(wendova::WindowBack) << ";\n"
+        << "  font-size: " << FontPixels(wendova::FontStyle{}.Points) << "px;\n}\n";
+}
+
+std::string ReadFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string WindowTitle() {
+    std::string_view title = wendova::WindowTitle;
+    while (title.starts_with(' ')) {
+        title.remove_prefix(1);
+    }
+    return Escaped(title);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "error: usage: wendova-webpage TEMPLATE PAGE STYLESHEET\n";
+        return 2;
+    }
+    const std::string page = ReadFile(argv[1]);
+    const std::size_t mark = page.find(WindowMark);
+    if (mark == std::string::npos) {
+        std::cerr << "error: no " << WindowMark << " in " << argv[1] << '\n';
+        return 2;
+    }
+    const Extras extras = ReadExtras();
+    std::ostringstream controls;
+    controls << "<main id=\"Form1\"" << Attribute("aria-label", WindowTitle()) << ">\n";
+    WriteControls(controls, nullptr, extras, "  ");
+    controls << "</main>";
+    std::ofstream html(argv[2], std::ios::binary);
+    html << page.substr(0, mark) << controls.str() << page.substr(mark + WindowMark.size());
+
+    std::ofstream css(argv[3], std::ios::binary);
+    css << "/* Written by wendova-webpage from the window's control table. */\n";
+    WriteWindowRule(css);
+    for (const ControlRow& row : wendova::MainWindowControls()) {
+        WriteRule(css, row);
+    }
+    if (!html || !css) {
+        std::cerr << "error: cannot write the page\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: MIT
+// The page's side of the window: the screen the calculator draws on (Module.screen,
+// called from web/webplatform.cpp) and the window's events handed to the calculator
+// as the Qt window hands them, through the functions of web/webwindow.cpp.
+"use strict";
+
+(() => {
+  const byId = (id) => document.getElementById(id);
+  const hex = (rgb) => "#" + (rgb & 0xffffff).toString(16).padStart(6, "0").toUpperCase();
+  const fieldNames = ["IndNAlt", "Dnucleo", "Dfio", "EspComp"];
+  const optionNames = ["Option1", "Option2", "Option3", "Option4"];
+  const backspace = 8;
+  const del = 127;
+
+  // The marks of the browser's language, as the desktop takes them from the locale:
+  // the decimal mark and the group separator of a grouped number, 0 for none.
+  function languageMarks(language) {
+    const parts = new Intl.NumberFormat(language).formatToParts(1234567.5);
+    const part = (type) => parts.find((p) => p.type === type)?.value;
+    const point = part("decimal") ?? ".";
+    const group = part("group");
+    return [point.codePointAt(0), group === undefined ? 0 : group.codePointAt(0)];
+  }
+
+  // Message boxes come one at a time; the focus the calculator gives while one is
+  // open goes to its field when the last one closes, as after a modal box on the desktop.
+  const messages = [];
+  let pendingFocus = null;
+  let audio = null;
+
+  function modalOpen() {
+    return document.querySelector("dialog[open]") !== null;
+  }
+
+  function showNextMessage() {
+    const box = byId("MessageBox");
+    if (box.open || messages.length === 0) {
+      return;
+    }
+    byId("MessageText").textContent = messages.shift();
+    box.showModal();
+    byId("MessageOk").focus();
+  }
+
+  function afterDialog() {
+    if (messages.length > 0) {
+      showNextMessage();
+      return;
+    }
+    if (!modalOpen() && pendingFocus !== null) {
+      const field = byId(pendingFocus);
+      pendingFocus = null;
+      field.focus();
+    }
+  }
+
+  // A short tone for the calculator's beep; the page keeps quiet until the user has
+  // touched it, as browsers require.
+  function beep() {
+    try {
+      audio = audio ?? new AudioContext();
+      const tone = audio.createOscillator();
+      const volume = audio.createGain();
+      volume.gain.value = 0.05;
+      tone.frequency.value = 800;
+      tone.connect(volume).connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.08);
+    } catch (error) {
+      // No sound on this page: the beep is not heard.
+    }
+    document.documentElement.dataset.beeps = String(Number(document.documentElement.dataset.beeps ?? 0) + 1);
+  }
+
+  // The element that shows a control's caption: an option button's label.
+  function captionOf(name) {
+    const control = byId(name);
+    return control instanceof HTMLInputElement ? byId(name + "Caption") : control;
+  }
+
+  const helpLoaded = {};
+  function showHelp(name) {
+    const dialog = byId(name);
+    if (!helpLoaded[name]) {
+      helpLoaded[name] = fetch("help/" + name.toLowerCase() + ".html")
+        .then((response) => response.text())
+        .then((html) => {
+          dialog.querySelector(".helptext").innerHTML = html;
+        });
+    }
+    helpLoaded[name].finally(() => {
+      if (!dialog.open) {
+        dialog.showModal();
+        dialog.querySelector(".ok").focus();
+      }
+    });
+  }
+
+  const screen = {
+    showMessage(text) {
+      messages.push(text);
+      showNextMessage();
+    },
+    focus(name) {
+      if (modalOpen()) {
+        pendingFocus = name;
+      } else {
+        byId(name).focus();
+      }
+    },
+    beep,
+    fieldText: (name) => byId(name).value,
+    setFieldText(name, text) {
+      byId(name).value = text;
+    },
+    clearPanel(name) {
+      byId(name).replaceChildren();
+    },
+    setPanelBackground(name, rgb) {
+      const panel = byId(name);
+      panel.style.backgroundColor = hex(rgb);
+      panel.replaceChildren();
+    },
+    printLine(name, text, bold, rgb) {
+      const line = document.createElement("div");
+      line.textContent = text;
+      line.style.fontWeight = bold ? "bold" : "normal";
+      line.style.color = hex(rgb);
+      byId(name).append(line);
+    },
+    setVisible(name, visible) {
+      byId(name).hidden = !visible;
+    },
+    setCaption(name, caption) {
+      const target = captionOf(name);
+      const title = byId(name + "Title");
+      (title ?? target).textContent = caption;
+    },
+    setCaptionColour(name, rgb) {
+      captionOf(name).style.color = hex(rgb);
+    },
+    checkOption(name) {
+      byId(name).checked = true;
+    },
+    clearUnits() {
+      byId("Combo1").replaceChildren();
+    },
+    addUnit(unit) {
+      byId("Combo1").append(new Option(unit));
+    },
+    selectUnit(index) {
+      byId("Combo1").selectedIndex = index;
+    },
+    selectedUnit: () => byId("Combo1").selectedIndex,
+    showHelp,
+  };
+
+  // The report of the active panel, one line a line.
+  function reportText(module, handle) {
+    const panel = byId(module.ccall("WendovaActivePanel", "string", ["number"], [handle]));
+    return Array.from(panel.children, (line) => line.textContent).join("\n");
+  }
+
+  function wire(module, handle) {
+    const call = (name, ...args) =>
+      module.ccall(name, "number", ["number", ...args.map((a) => typeof a === "string" ? "string" : "number")], [handle, ...args]);
+
+    // Each character goes through the key filter, as a typed key on the desktop: it is
+    // inserted, replaced or swallowed where the selection stands.
+    function typeFiltered(field, text) {
+      for (const character of text) {
+        const verdict = call("WendovaFilterKey", field.id, character.codePointAt(0));
+        if (verdict < 0) {
+          continue;
+        }
+        const start = field.selectionStart;
+        const end = field.selectionEnd;
+        if (verdict === backspace || verdict === del) {
+          const from = start !== end ? start : verdict === backspace ? Math.max(0, start - 1) : start;
+          const to = start !== end ? end : verdict === del ? Math.min(field.value.length, end + 1) : end;
+          field.setRangeText("", from, to, "end");
+        } else {
+          field.setRangeText(String.fromCodePoint(verdict), start, end, "end");
+        }
+      }
+    }
+
+    for (const name of fieldNames) {
+      const field = byId(name);
+      let composing = null;
+      field.addEventListener("beforeinput", (event) => {
+        if (event.isComposing) {
+          return;
+        }
+        if (event.inputType === "insertText" && event.data) {
+          event.preventDefault();
+          typeFiltered(field, event.data);
+        } else if (event.inputType === "deleteContentBackward" || event.inputType === "deleteContentForward") {
+          const key = event.inputType === "deleteContentBackward" ? backspace : del;
+          if (call("WendovaFilterKey", field.id, key) < 0) {
+            event.preventDefault();
+          }
+        }
+      });
+      // Input methods and dead keys compose in the field; what they commit is typed
+      // through the filter in place of the composition.
+      field.addEventListener("compositionstart", () => {
+        composing = { value: field.value, start: field.selectionStart, end: field.selectionEnd };
+      });
+      field.addEventListener("compositionend", (event) => {
+        if (composing === null) {
+          return;
+        }
+        field.value = composing.value;
+        field.setSelectionRange(composing.start, composing.end);
+        composing = null;
+        if (event.data) {
+          typeFiltered(field, event.data);
+        }
+      });
+    }
+
+    for (const name of optionNames) {
+      byId(name).addEventListener("change", (event) => {
+        if (event.target.checked) {
+          call("WendovaSelectOption", name);
+        }
+      });
+    }
+
+    byId("Command1").addEventListener("click", () => call("WendovaCalculate"));
+    byId("Command2").addEventListener("click", () => call("WendovaHelp"));
+    byId("Combo1").addEventListener("change", () => call("WendovaUnitSelected"));
+    const notice = byId("Frame2");
+    notice.addEventListener("click", () => call("WendovaFormFactorHelp"));
+    notice.addEventListener("keydown", (event) => {
+      if (event.key === " " || event.key === "Enter") {
+        event.preventDefault();
+        event.stopPropagation();
+        call("WendovaFormFactorHelp");
+      }
+    });
+
+    document.addEventListener("keydown", (event) => {
+      if (modalOpen()) {
+        return;
+      }
+      if (event.key === "F1") {
+        event.preventDefault();
+        call("WendovaHelp");
+      } else if (event.key === "Enter" && !event.isComposing) {
+        // Calculate is the default button: Enter that no focused control takes for
+        // itself presses it; the About button takes its own.
+        if (event.target instanceof HTMLButtonElement && event.target.id !== "Command1") {
+          return;
+        }
+        event.preventDefault();
+        byId("Command1").click();
+      }
+    });
+
+    // Ctrl+C copies the report of the active panel, in a field as anywhere in the window.
+    document.addEventListener("copy", (event) => {
+      if (modalOpen()) {
+        return;
+      }
+      const text = reportText(module, handle);
+      event.preventDefault();
+      if (text !== "") {
+        event.clipboardData.setData("text/plain", text);
+      }
+    });
+
+    // The coil details of a panel's answer: its context menu's place on the desktop,
+    // Ctrl+D for the newest answer.
+    const details = byId("Details");
+    let detailsPanel = null;
+    const fillDetails = () => {
+      const frequency = byId("DetailsFrequency").value;
+      const text = module.ccall("WendovaDetails", "string", ["number", "string", "string"],
+        [handle, detailsPanel, frequency]);
+      // "detail NAME: VALUE" is a row of two cells; a refused frequency is one row of its
+      // own line, "details refused: REASON".
+      const rows = text.split("\n").filter((line) => line !== "").map((line) => {
+        const row = document.createElement("tr");
+        if (!line.startsWith("detail ")) {
+          row.className = "refused";
+          row.append(document.createElement("td"));
+          row.lastChild.colSpan = 2;
+          row.lastChild.textContent = line;
+          return row;
+        }
+        const [name, ...value] = line.replace(/^detail /, "").split(": ");
+        for (const cell of [name, value.join(": ")]) {
+          row.append(document.createElement("td"));
+          row.lastChild.textContent = cell;
+        }
+        return row;
+      });
+      byId("DetailsTable").tBodies[0].replaceChildren(...rows);
+      plotImpedance(frequency);
+    };
+    // |Z| against frequency on logarithmic axes, a line at the frequency of the table
+    // (green) and at the self-resonance (red), a label at each decade.
+    const plotImpedance = (frequency) => {
+      const svg = byId("ImpedancePlot");
+      const text = module.ccall("WendovaImpedance", "string", ["number", "string", "string"],
+        [handle, detailsPanel, frequency]);
+      const lines = text.split("\n").filter((line) => line !== "");
+      const make = (tag, attributes, content) => {
+        const element = document.createElementNS("http://www.w3.org/2000/svg", tag);
+        for (const [name, value] of Object.entries(attributes)) {
+          element.setAttribute(name, value);
+        }
+        if (content !== undefined) {
+          element.textContent = content;
+        }
+        return element;
+      };
+      if (lines.length < 3) {
+        svg.replaceChildren(make("text", { x: 230, y: 130, "text-anchor": "middle" }, "No impedance to plot"));
+        return;
+      }
+      const [, markHertz, resonance] = lines[0].split(" ").map(Number);
+      const points = lines.slice(1).map((line) => line.split(" ").map(Number));
+      const box = { left: 50, right: 450, top: 10, bottom: 230 };
+      const log = Math.log10;
+      const [f0, f1] = [log(points[0][0]), log(points.at(-1)[0])];
+      const ohms = points.map((p) => log(p[1]));
+      const [z0, z1] = [Math.floor(Math.min(...ohms)), Math.ceil(Math.max(...ohms))];
+      const x = (hertz) => box.left + (log(hertz) - f0) / (f1 - f0) * (box.right - box.left);
+      const y = (value) => box.bottom - (log(value) - z0) / Math.max(z1 - z0, 1) * (box.bottom - box.top);
+      const parts = [];
+      const si = (value, unit) => {
+        const prefixes = [[1e9, "G"], [1e6, "M"], [1e3, "k"], [1, ""], [1e-3, "m"]];
+        const [scale, prefix] = prefixes.find(([s]) => value >= s) ?? [1e-3, "m"];
+        return `${+(value / scale).toPrecision(3)} ${prefix}${unit}`;
+      };
+      for (let decade = Math.ceil(f0); decade <= Math.floor(f1); ++decade) {
+        const at = x(10 ** decade);
+        parts.push(make("line", { class: "grid", x1: at, x2: at, y1: box.top, y2: box.bottom }));
+        parts.push(make("text", { x: at, y: box.bottom + 14, "text-anchor": "middle" }, si(10 ** decade, "Hz")));
+      }
+      for (let decade = z0; decade <= z1; ++decade) {
+        const at = y(10 ** decade);
+        parts.push(make("line", { class: "grid", x1: box.left, x2: box.right, y1: at, y2: at }));
+        parts.push(make("text", { x: box.left - 4, y: at + 3, "text-anchor": "end" }, si(10 ** decade, "Ω")));
+      }
+      for (const [hertz, kind] of [[markHertz, "frequency"], [resonance, "resonance"]]) {
+        if (hertz > 0 && log(hertz) >= f0 && log(hertz) <= f1) {
+          parts.push(make("line", { class: kind, x1: x(hertz), x2: x(hertz), y1: box.top, y2: box.bottom }));
+        }
+      }
+      parts.push(make("rect", { class: "axis", x: box.left, y: box.top, width: box.right - box.left, height: box.bottom - box.top }));
+      parts.push(make("polyline", { class: "curve", points: points.map(([h, z]) => `${x(h).toFixed(1)},${y(z).toFixed(1)}`).join(" ") }));
+      parts.push(make("text", { x: 250, y: 256, "text-anchor": "middle" }, "frequency"));
+      parts.push(make("text", { x: 12, y: 120, transform: "rotate(-90 12 120)", "text-anchor": "middle" }, "|Z|"));
+      svg.replaceChildren(...parts);
+    };
+    const showDetails = (panel) => {
+      detailsPanel = panel;
+      byId("DetailsFrequency").value = "";
+      fillDetails();
+      details.showModal();
+      details.querySelector(".ok").focus();
+    };
+    // The calculator's ShowDetails (web/webplatform.cpp), for Ctrl+D.
+    screen.showDetails = showDetails;
+    byId("DetailsFrequency").addEventListener("keydown", (event) => {
+      if (event.key === "Enter") {
+        event.preventDefault();
+        fillDetails();
+      }
+    });
+    byId("DetailsFrequency").addEventListener("change", fillDetails);
+    for (const panel of document.querySelectorAll(".panel")) {
+      panel.addEventListener("contextmenu", (event) => {
+        event.preventDefault();
+        showDetails(panel.id);
+      });
+    }
+    document.addEventListener("keydown", (event) => {
+      if (event.ctrlKey && event.key.toLowerCase() === "d" && !modalOpen()) {
+        event.preventDefault();
+        module.ccall("WendovaShowNewestDetails", null, ["number"], [handle]);
+      }
+    });
+
+    for (const dialog of document.querySelectorAll("dialog")) {
+      dialog.addEventListener("close", afterDialog);
+    }
+  }
+
+  // At a viewport narrower or lower than the window, the whole window scales down.
+  function fitWindow() {
+    const form = byId("Form1");
+    const width = form.offsetWidth;
+    const height = form.offsetHeight;
+    const scale = Math.min(1, document.documentElement.clientWidth / width);
+    form.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+    const viewport = byId("Viewport");
+    viewport.style.width = width * scale + "px";
+    viewport.style.height = height * scale + "px";
+  }
+
+  async function start() {
+    fitWindow();
+    window.addEventListener("resize", fitWindow);
+    const module = await WendovaModule({ screen });
+    const handle = module.ccall("WendovaCreate", "number", [], []);
+    wire(module, handle);
+    const [point, group] = languageMarks(navigator.language);
+    module.ccall("WendovaStart", null, ["number", "number", "number"], [handle, point, group]);
+    document.documentElement.dataset.ready = String(performance.now());
+    if ("serviceWorker" in navigator && location.protocol !== "file:") {
+      navigator.serviceWorker.register("offline.js").catch(() => {});
+    }
+  }
+
+  start();
+})();

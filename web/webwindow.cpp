@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+// The calculator behind the page: the functions the page calls for the window's events,
+// as the Qt window calls its Controller. The page holds the window they act on.
+#include "control/coildetails.h"
+#include "control/controller.h"
+#include "control/detailsrequest.h"
+#include "control/frequency.h"
+#include "control/names.h"
+#include "control/panels.h"
+#include "web/webplatform.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct WebWindow {
+    wendova::WebPlatform Platform;
+    wendova::Controller Control{Platform};
+    // The last text handed to the page, kept until the next one.
+    std::string Text;
+};
+
+// The identifier a page element's name stands for in one of the tables of names.
+template <typename Id, std::size_t N>
+std::optional<Id> Named(const wendova::names::NameRow<Id> (&table)[N], std::string_view name) {
+    for (const wendova::names::NameRow<Id>& row : table) {
+        if (name == row.Name) {
+            return row.Identifier;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<wendova::ControlId> OptionNamed(std::string_view name) {
+    for (wendova::ControlId option : wendova::AllOptions) {
+        if (name == wendova::Name(option)) {
+            return option;
+        }
+    }
+    return std::nullopt;
+}
+
+// The frequency the page's details field holds: none when it is blank (the default
+// frequency), as the replay driver's `details PANEL` without one.
+std::optional<std::string> TypedFrequency(std::string_view text) {
+    if (text.find_first_not_of(" \t") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::string(text);
+}
+
+// Points of the curve of |Z| against frequency the page draws.
+constexpr int ImpedanceSamples = 200;
+
+// "HERTZ OHMS" lines of the control's impedance curve, after a first line
+// "marks FREQUENCY RESONANCE" (0 for a resonance not estimated).
+std::string ImpedanceText(const wendova::physics::CoilDetails& d) {
+    const std::vector<wendova::ImpedancePoint> curve = wendova::ImpedanceCurve(d, ImpedanceSamples);
+    if (curve.empty()) {
+        return {};
+    }
+    std::string text =
+        "marks " + wendova::ShortNumber(d.Frequency) + ' ' +
+        wendova::ShortNumber(d.SelfResonance.Estimated() ? d.SelfResonance.Value : 0.0) + '\n';
+    for (const wendova::ImpedancePoint& point : curve) {
+        text += wendova::ShortNumber(point.Hertz) + ' ' + wendova::ShortNumber(point.Ohms) + '\n';
+    }
+    return text;
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE WebWindow* WendovaCreate() {
+    return new WebWindow;
+}
+
+// The window's start-up once the page shows it; the marks of the browser's language
+// are Unicode code points, 0 for a language that groups no digits.
+EMSCRIPTEN_KEEPALIVE void WendovaStart(WebWindow* window, int decimalPoint, int groupSeparator) {
+    window->Control.SelectStartMode();
+    window->Control.FillUnitList();
+    window->Control.DetectDecimalMark({.DecimalPoint = static_cast<char32_t>(decimalPoint),
+                                       .GroupSeparator = static_cast<char32_t>(groupSeparator)});
+}
+
+// A click on an option button that was not selected.
+EMSCRIPTEN_KEEPALIVE void WendovaSelectOption(WebWindow* window, const char* name) {
+    if (const std::optional<wendova::ControlId> option = OptionNamed(name)) {
+        window->Control.SelectOption(*option);
+    }
+}
+
+// A character typed into a field: the character to insert, or -1 to swallow it.
+EMSCRIPTEN_KEEPALIVE int WendovaFilterKey(WebWindow* window, const char* field, int key) {
+    const std::optional<wendova::FieldId> id = Named(wendova::names::Fields, field);
+    if (!id) {
+        return key;
+    }
+    const std::optional<char32_t> verdict =
+        window->Control.FilterKey(*id, static_cast<char32_t>(key));
+    return verdict ? static_cast<int>(*verdict) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int WendovaCalculate(WebWindow* window) {
+    return window->Control.Calculate() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void WendovaFormFactorHelp(WebWindow* window) {
+    window->Control.ShowFormFactorHelp();
+}
+
+EMSCRIPTEN_KEEPALIVE void WendovaHelp(WebWindow* window) {
+    window->Control.ShowHelp();
+}
+
+EMSCRIPTEN_KEEPALIVE void WendovaUnitSelected(WebWindow* window) {
+    window->Control.UnitSelected();
+}
+
+// The panel that shows the last report, for Copy: its name.
+EMSCRIPTEN_KEEPALIVE const char* WendovaActivePanel(WebWindow* window) {
+    return wendova::Name(wendova::ActivePanel(window->Control.State()));
+}
+
+// Ctrl+D: the details window of the newest answer, if one was given since the last reset.
+EMSCRIPTEN_KEEPALIVE void WendovaShowNewestDetails(WebWindow* window) {
+    window->Control.ShowNewestDetails();
+}
+
+// The coil details of the answer on a panel at the frequency typed in hertz (blank: the
+// default one), as the replay driver prints them: one "detail NAME: VALUE" line each, or
+// the one line "details refused: REASON".
+EMSCRIPTEN_KEEPALIVE const char* WendovaDetails(WebWindow* window, const char* panel,
+                                                const char* frequency) {
+    window->Text.clear();
+    if (const std::optional<wendova::PanelId> id = Named(wendova::names::Panels, panel)) {
+        for (const std::string& line :
+             wendova::DetailsReply(window->Control.State(), *id, TypedFrequency(frequency))) {
+            window->Text += line + '\n';
+        }
+    }
+    return window->Text.c_str();
+}
+
+// The curve of |Z| of the answer on a panel at the frequency typed in hertz (blank: the
+// default one); empty for a panel with no answer, a refused frequency or a coil with no
+// impedance.
+EMSCRIPTEN_KEEPALIVE const char* WendovaImpedance(WebWindow* window, const char* panel,
+                                                  const char* frequency) {
+    window->Text.clear();
+    const std::optional<wendova::PanelId> id = Named(wendova::names::Panels, panel);
+    if (!id) {
+        return window->Text.c_str();
+    }
+    const std::optional<wendova::DetailsRequest> request =
+        wendova::DetailsRequestOn(window->Control.State(), *id);
+    if (!request) {
+        return window->Text.c_str();
+    }
+    wendova::physics::CoilDetails details = wendova::WorkOutDetails(*request);
+    if (const std::optional<std::string> typed = TypedFrequency(frequency)) {
+        const wendova::FrequencyReading reading =
+            wendova::ReadFrequency(*typed, '.', wendova::FrequencyUnit::Hertz);
+        if (!reading.Accepted()) {
+            return window->Text.c_str();
+        }
+        wendova::MoveDetails(details, reading.Hertz);
+    }
+    window->Text = ImpedanceText(details);
+    return window->Text.c_str();
+}
+
+} // extern "C"
