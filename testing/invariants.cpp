@@ -94,8 +94,9 @@ std::string CheckNewReport(const RecordedPanel& shown, bool notice) {
     if (const PrintedLine* line = NonFiniteAnswerLine(shown)) {
         return "the answer prints a non-finite number: " + line->Text;
     }
-    const bool red = std::any_of(shown.Lines.begin(), shown.Lines.end(),
-                                 [](const PrintedLine& line) { return line.Colour == colour::Red; });
+    const bool red =
+        std::any_of(shown.Lines.begin(), shown.Lines.end(),
+                    [](const PrintedLine& line) { return line.Colour == colour::Red; });
     if (red != notice) {
         return "the Form Factor notice does not match the red form-factor line";
     }

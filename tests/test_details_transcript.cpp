@@ -42,8 +42,9 @@ QStringList Texts(const QStringList& printed) {
 QStringList AnswerOf(const QStringList& printed) {
     const auto heading =
         wendova::AnswerHeading(printed, [](const QString& line) { return line.startsWith("B|"); });
-    return heading == printed.end() ? QStringList()
-                                    : Texts(printed.mid(std::distance(printed.begin(), heading) + 1));
+    return heading == printed.end()
+               ? QStringList()
+               : Texts(printed.mid(std::distance(printed.begin(), heading) + 1));
 }
 
 QStringList TranscriptLines() {

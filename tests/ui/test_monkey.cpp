@@ -394,7 +394,8 @@ private:
             } else if (!text.isEmpty() && !shownWhite_.contains(text)) {
                 // A grey panel prints plain lines, so its answer cannot be told from its
                 // question by style; it may only re-print a report checked while white.
-                return QString("Resulta%1 is grey and shows a report never shown white").arg(number);
+                return QString("Resulta%1 is grey and shows a report never shown white")
+                    .arg(number);
             }
             if (active && text != Text(state.LastReport)) {
                 return QString("Resulta%1 differs from the stored report").arg(number);
