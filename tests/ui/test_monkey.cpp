@@ -323,12 +323,12 @@ private:
                 ReadFrequency(field->text().toStdString(), mark,
                               static_cast<FrequencyUnit>(unit->currentData().toInt()));
             // While the figures are worked out, an untouched field is empty and says nothing.
-            const bool waiting = !details->Details() && field->text().isEmpty();
+            const bool waiting = !DetailsProbe::Figures(*details) && field->text().isEmpty();
             if (reading.Accepted() != reason->text().isEmpty() && !waiting) {
                 return "the details field's refusal disagrees with control: " + field->text();
             }
-            if (details->Details() && reading.Accepted() &&
-                details->Details()->Frequency != reading.Hertz) {
+            if (DetailsProbe::Figures(*details) && reading.Accepted() &&
+                DetailsProbe::Figures(*details)->Frequency != reading.Hertz) {
                 return "the details are not at the frequency typed: " + field->text();
             }
             const auto* table = details->findChild<QTableWidget*>();
