@@ -5,6 +5,9 @@
 #include "control/names.h"
 #include "control/panels.h"
 #include "testing/iterations.h"
+#include "testing/reportparts.h"
+
+#include <algorithm>
 
 namespace wendova {
 
@@ -33,11 +36,18 @@ std::string JoinedText(const RecordedPanel& panel) {
     return JoinLines(lines);
 }
 
-// The answer part of a stored report: what follows the "ANSWER:" line. The question
-// block before it quotes the field texts, which may hold any word.
-std::string_view AnswerPart(std::string_view stored) {
-    const std::size_t at = stored.find("\r\nANSWER:\r\n");
-    return at == std::string_view::npos ? std::string_view() : stored.substr(at);
+bool IsBold(const PrintedLine& line) {
+    return line.Bold;
+}
+
+// The first answer line that prints a non-finite number; none when none does.
+const PrintedLine* NonFiniteAnswerLine(const RecordedPanel& shown) {
+    for (const PrintedLine& line : AnswerPart(shown.Lines, IsBold)) {
+        if (ShowsNonFinite(line.Text)) {
+            return &line;
+        }
+    }
+    return nullptr;
 }
 
 std::string CheckQuietPanel(PanelId panel, const RecordedPanel& shown) {
@@ -77,18 +87,16 @@ std::string CheckNewReport(const RecordedPanel& shown, bool notice) {
     if (shown.Lines.empty() || shown.Lines[0].Text != "QUESTION:" || !shown.Lines[0].Bold) {
         return "the report does not begin with a bold QUESTION:";
     }
-    bool answered = false;
-    bool red = false;
-    for (const PrintedLine& line : shown.Lines) {
-        answered = answered || (line.Bold && line.Text == "ANSWER:");
-        red = red || line.Colour == colour::Red;
-        if (answered && ShowsNonFinite(line.Text)) {
-            return "the answer prints a non-finite number: " + line.Text;
-        }
+    const auto heading = AnswerHeading(shown.Lines, IsBold);
+    if (heading == shown.Lines.end() || heading->Text != "ANSWER:") {
+        return "the report has no bold ANSWER: after its question block";
     }
-    if (!answered) {
-        return "the report has no bold ANSWER:";
+    if (const PrintedLine* line = NonFiniteAnswerLine(shown)) {
+        return "the answer prints a non-finite number: " + line->Text;
     }
+    const bool red =
+        std::any_of(shown.Lines.begin(), shown.Lines.end(),
+                    [](const PrintedLine& line) { return line.Colour == colour::Red; });
     if (red != notice) {
         return "the Form Factor notice does not match the red form-factor line";
     }
@@ -224,7 +232,7 @@ std::string CheckStanding(const CalcState& state, const RecordingPlatform& platf
     if (JoinedText(shown) != state.LastReport) {
         return "LastReport differs from what the active panel shows";
     }
-    if (ShowsNonFinite(AnswerPart(state.LastReport))) {
+    if (NonFiniteAnswerLine(shown) != nullptr) {
         return "the report prints a non-finite number: " + state.LastReport;
     }
     if (!CoilOn(state, active)) {

@@ -3,6 +3,7 @@
 // numbers of their results.
 #include "calc/numbers.h"
 #include "control/calculate.h"
+#include "testing/reportparts.h"
 
 #include <QtTest>
 
@@ -34,12 +35,12 @@ Outcome<Answer> Run(const Input& in, char mark = '.') {
     return Calculate(state, texts);
 }
 
-// The answer items after "ANSWER:", a red item marked with a leading "!".
+// The answer items after the answer's heading, a red item marked with a leading "!".
 QStringList AnswerLines(const Report& report) {
     QStringList items;
-    for (std::size_t i = 3; i < report.Items.size(); ++i) {
-        const QString text = QString::fromStdString(report.Items[i].Text).replace("\r\n", " / ");
-        items << (report.Items[i].Style == ItemStyle::Warning ? "!" + text : text);
+    for (const ReportItem& item : AnswerItems(report)) {
+        const QString text = QString::fromStdString(item.Text).replace("\r\n", " / ");
+        items << (item.Style == ItemStyle::Warning ? "!" + text : text);
     }
     return items;
 }

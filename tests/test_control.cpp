@@ -7,6 +7,7 @@
 #include "control/modes.h"
 #include "control/panels.h"
 #include "testing/recordingplatform.h"
+#include "testing/reportparts.h"
 
 #include <QtTest>
 
@@ -71,6 +72,14 @@ struct Window {
 };
 
 const Shown None;
+
+// The answer part of a panel's lines as Window::Lines writes them, from its bold
+// heading on.
+QStringList AnswerOf(const QStringList& lines) {
+    const auto heading =
+        AnswerHeading(lines, [](const QString& line) { return line.startsWith("B|"); });
+    return lines.mid(std::distance(lines.begin(), heading));
+}
 const Shown Blank{{MessageId::BlankField}};
 const Shown Zero{{MessageId::ZeroField}};
 const Shown Wire{{MessageId::NoSuchWire}};
@@ -257,7 +266,8 @@ void TestControl::spacesAroundGiveTheSameAnswer() {
     QVERIFY(spaced.Calculator.Calculate());
     const QStringList expected = plain.Lines(PanelId::Left);
     const QStringList answer = spaced.Lines(PanelId::Left);
-    QCOMPARE(answer.mid(answer.indexOf("B|ANSWER:")), expected.mid(expected.indexOf("B|ANSWER:")));
+    QVERIFY(!AnswerOf(answer).isEmpty());
+    QCOMPARE(AnswerOf(answer), AnswerOf(expected));
     QVERIFY(answer.contains("P|Turns = 55.5"));
     QVERIFY(answer.contains(QString::fromUtf8("P|Inductance = \u200F10 \u00B5H")));
     QVERIFY(answer.contains("P|Core diameter =  10 mm"));

@@ -4,6 +4,8 @@
 // copper over the placed turns' wire and agrees with the report's resistance, and Q, the
 // reactance, the effective inductance, the self-resonance, its half-wave bound and the
 // deviation follow from the other printed figures.
+#include "testing/reportparts.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -23,8 +25,27 @@ constexpr double LayerPitch = 0.866;     // wire diameters between layer centres
 struct Block {
     QString Command;
     QStringList Report;
+    QStringList Answer; // the report's lines after its bold answer heading
     std::map<QString, QString> Figures;
 };
+
+// A panel's printed lines without their style marks ("B|" bold, "P|" plain, "R|" red).
+QStringList Texts(const QStringList& printed) {
+    QStringList texts;
+    for (const QString& line : printed) {
+        texts << line.mid(2);
+    }
+    return texts;
+}
+
+// The printed lines after the bold answer heading.
+QStringList AnswerOf(const QStringList& printed) {
+    const auto heading =
+        wendova::AnswerHeading(printed, [](const QString& line) { return line.startsWith("B|"); });
+    return heading == printed.end()
+               ? QStringList()
+               : Texts(printed.mid(std::distance(printed.begin(), heading) + 1));
+}
 
 QStringList TranscriptLines() {
     QFile file(QStringLiteral(WENDOVA_DETAILS_TRANSCRIPT));
@@ -46,10 +67,10 @@ std::vector<Block> Blocks() {
         } else if (line == QLatin1String("end")) {
             printing.clear();
         } else if (!printing.isEmpty()) {
-            reports[printing].append(line.mid(2));
+            reports[printing].append(line);
         } else if (line.startsWith(QLatin1String("> details "))) {
-            blocks.push_back(
-                {line.mid(10), reports[line.mid(10).section(QLatin1Char(' '), 0, 0)], {}});
+            const QStringList& printed = reports[line.mid(10).section(QLatin1Char(' '), 0, 0)];
+            blocks.push_back({line.mid(10), Texts(printed), AnswerOf(printed), {}});
         } else if (line.startsWith(QLatin1String("detail ")) && !blocks.empty()) {
             const qsizetype colon = line.indexOf(QLatin1String(": "));
             blocks.back().Figures[line.mid(7, colon - 7)] = line.mid(colon + 2);
@@ -150,8 +171,7 @@ void TestDetailsTranscript::figuresAgreeWithReportAndHand() {
     QFETCH(int, index);
     const Block block = Blocks().at(index);
     // The formula's inductance is the answer's, or the wanted one, within the rounding.
-    Quoted formula = QuotedValue(block.Report.mid(block.Report.indexOf(QStringLiteral("ANSWER:"))),
-                                 QStringLiteral("Inductance"));
+    Quoted formula = QuotedValue(block.Answer, QStringLiteral("Inductance"));
     if (std::isnan(formula.Value)) {
         formula = QuotedValue(block.Report, QStringLiteral("Inductance"));
     }

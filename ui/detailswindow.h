@@ -33,17 +33,16 @@ public:
     // the window opens on.
     explicit DetailsWindow(const DetailsRequest& request, QWidget* owner = nullptr);
 
-    // The details once worked out; empty while they are being worked out.
-    const std::optional<physics::CoilDetails>& Details() const { return details_; }
     // The table as text: one row a line, its cells separated by tabs.
     QString TableText() const;
-    ImpedancePlot* Plot() const { return plot_; }
 
 signals:
     // The details are worked out and shown.
     void Ready();
 
 private:
+    friend struct DetailsProbe; // the window tests' view of the figures and the plot
+
     QWidget* BuildContent();
     void BuildTable();
     QLayout* BuildFrequencyRow();

@@ -217,20 +217,6 @@ void ImpedancePlot::SetCurve(std::vector<ImpedancePoint> curve, double frequency
     update();
 }
 
-std::optional<std::pair<double, double>> ImpedancePlot::Span() const {
-    if (curve_.empty()) {
-        return std::nullopt;
-    }
-    return std::make_pair(curve_.front().Hertz, curve_.back().Hertz);
-}
-
-double ImpedancePlot::PeakFrequency() const {
-    const auto peak =
-        std::max_element(curve_.begin(), curve_.end(),
-                         [](ImpedancePoint a, ImpedancePoint b) { return a.Ohms < b.Ohms; });
-    return peak == curve_.end() ? 0 : peak->Hertz;
-}
-
 void ImpedancePlot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());

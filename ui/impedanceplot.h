@@ -23,10 +23,6 @@ public:
                   std::optional<double> resonance);
     // The decimal mark of the axis labels.
     void SetMark(QChar mark) { mark_ = mark; }
-    // The frequency span plotted, hertz; empty before any details.
-    std::optional<std::pair<double, double>> Span() const;
-    // The frequency of the curve's highest point, hertz.
-    double PeakFrequency() const;
 
     QSize sizeHint() const override { return {460, 260}; }
 
@@ -34,6 +30,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend struct DetailsProbe; // the window tests' view of the plotted curve
+
     std::vector<ImpedancePoint> curve_;
     double frequency_ = 0;
     std::optional<double> resonance_;

@@ -71,7 +71,7 @@ DetailsWindow* OpenDetails(MainWindow& window, const Answer& answer) {
     if (details == nullptr) {
         qFatal("no details window");
     }
-    if (!details->Details()) {
+    if (!DetailsProbe::Figures(*details)) {
         QSignalSpy ready(details, &DetailsWindow::Ready);
         if (!ready.wait(10000)) {
             qFatal("the details never arrive");
@@ -232,8 +232,9 @@ void TestDetailsFit::axisTitlesClearOfTickLabels() {
     QFETCH(bool, fewTurns);
     const auto window = ActiveWindow();
     DetailsWindow* details = OpenDetails(*window, fewTurns ? FewTurns : OneLayer);
-    const QImage image = details->Plot()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal ratio = details->Plot()->devicePixelRatioF();
+    const QImage image =
+        DetailsProbe::Plot(*details)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = DetailsProbe::Plot(*details)->devicePixelRatioF();
     const QPoint corner = FrameCorner(image);
     QVERIFY2(corner.x() > 0 && corner.y() > 0, "no frame found");
     std::vector<bool> columns(corner.x(), false);
@@ -243,7 +244,7 @@ void TestDetailsFit::axisTitlesClearOfTickLabels() {
         }
     }
     const auto left = Runs(columns);
-    const int line = qCeil(details->Plot()->fontMetrics().lineSpacing() * ratio);
+    const int line = qCeil(DetailsProbe::Plot(*details)->fontMetrics().lineSpacing() * ratio);
     QVERIFY2(left.size() >= 2, qPrintable(QStringLiteral("%1 runs").arg(left.size())));
     QVERIFY2(left.front().second - left.front().first < line,
              qPrintable(QStringLiteral("the title's columns %1 to %2 run into the labels")
@@ -258,7 +259,8 @@ void TestDetailsFit::axisTitlesClearOfTickLabels() {
     const auto below = Runs(rows);
     QVERIFY2(below.size() >= 2, qPrintable(QStringLiteral("%1 runs below").arg(below.size())));
     QVERIFY(below.front().second - below.front().first < line);
-    SaveScreenshot(details->Plot(), fewTurns ? "details-plot-milliohms" : "details-plot");
+    SaveScreenshot(DetailsProbe::Plot(*details),
+                   fewTurns ? "details-plot-milliohms" : "details-plot");
 }
 
 QTEST_MAIN(TestDetailsFit)

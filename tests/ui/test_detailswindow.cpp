@@ -80,7 +80,7 @@ DetailsWindow* OpenNewest(MainWindow& window) {
 }
 
 bool WaitReady(DetailsWindow* details) {
-    if (details->Details()) {
+    if (DetailsProbe::Figures(*details)) {
         return true;
     }
     QSignalSpy ready(details, &DetailsWindow::Ready);
@@ -193,11 +193,11 @@ void TestDetailsWindow::workedOutOffTheWindowThread() {
     PressReturn(*window, "IndNAlt");
     DetailsWindow* opened = OpenNewest(*window);
     QVERIFY(opened != nullptr);
-    QVERIFY(!opened->Details().has_value());
+    QVERIFY(!DetailsProbe::Figures(*opened).has_value());
     QCOMPARE(Cell(opened, 1, 1), QStringLiteral("not estimated"));
     QVERIFY(WaitReady(opened));
-    QVERIFY(opened->Details()->ExactInductance.Estimated());
-    QVERIFY(opened->Details()->Turns > 1500);
+    QVERIFY(DetailsProbe::Figures(*opened)->ExactInductance.Estimated());
+    QVERIFY(DetailsProbe::Figures(*opened)->Turns > 1500);
 }
 
 // State: the typical answer's details at their default 1 MHz.
@@ -206,13 +206,13 @@ void TestDetailsWindow::recomputesAsAFrequencyIsTyped() {
     const auto window = WindowWithTypicalAnswer();
     DetailsWindow* opened = OpenNewest(*window);
     QVERIFY(WaitReady(opened));
-    QCOMPARE(opened->Details()->Frequency, 1e6);
+    QCOMPARE(DetailsProbe::Figures(*opened)->Frequency, 1e6);
     auto* field = opened->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
     QCOMPARE(field->text(), QStringLiteral("1"));
     const QString before = Cell(opened, AcRow, 1);
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("7"));
-    const physics::CoilDetails& d = *opened->Details();
+    const physics::CoilDetails& d = *DetailsProbe::Figures(*opened);
     QCOMPARE(d.Frequency, 7e6);
     QVERIFY(Cell(opened, AcRow, 1) != before);
     QVERIFY(Cell(opened, AcRow, 0).contains(QStringLiteral("7 MHz")));
@@ -220,7 +220,7 @@ void TestDetailsWindow::recomputesAsAFrequencyIsTyped() {
     const std::complex<double> z = physics::Impedance(d, 7e6);
     QVERIFY(std::abs(d.Q.Value / (z.imag() / z.real()) - 1) < 1e-12);
     opened->findChild<QComboBox*>()->setCurrentIndex(0);
-    QCOMPARE(opened->Details()->Frequency, 7e3);
+    QCOMPARE(DetailsProbe::Figures(*opened)->Frequency, 7e3);
     QVERIFY(Cell(opened, QRow, 0).contains(QStringLiteral("7 kHz")));
 }
 
@@ -266,14 +266,14 @@ void TestDetailsWindow::refusesFrequenciesAtTheField() {
     QCOMPARE(why->text(),
              QStringLiteral("Frequency refused: %1. The figures are for 1 MHz.").arg(reason));
     QVERIFY(field->palette().color(QPalette::Base) != normal);
-    QCOMPARE(opened->Details()->Frequency, 1e6);
+    QCOMPARE(DetailsProbe::Figures(*opened)->Frequency, 1e6);
     QCOMPARE(opened->TableText(), figures);
     QVERIFY(Cell(opened, QRow, 0).endsWith(QStringLiteral("at 1 MHz")));
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("3"));
     QVERIFY(why->text().isEmpty());
     QCOMPARE(field->palette().color(QPalette::Base), normal);
-    QCOMPARE(opened->Details()->Frequency, 3e6);
+    QCOMPARE(DetailsProbe::Figures(*opened)->Frequency, 3e6);
     QVERIFY(Cell(opened, ReactanceRow, 0).endsWith(QStringLiteral("at 3 MHz")));
 }
 
@@ -289,7 +289,7 @@ void TestDetailsWindow::typedWhileWorkingKeepsItsUnit() {
     PressReturn(*window, "IndNAlt");
     DetailsWindow* untouched = OpenNewest(*window);
     QVERIFY(WaitReady(untouched));
-    QVERIFY(untouched->Details()->SelfResonance.Value < 1e7);
+    QVERIFY(DetailsProbe::Figures(*untouched)->SelfResonance.Value < 1e7);
     const auto unitOf = [](DetailsWindow* details) {
         return details->findChild<QComboBox*>(QStringLiteral("DetailsFrequencyUnit"));
     };
@@ -298,7 +298,7 @@ void TestDetailsWindow::typedWhileWorkingKeepsItsUnit() {
     };
     QCOMPARE(unitOf(untouched)->currentText(), QStringLiteral("kHz"));
     const double shown = fieldOf(untouched)->text().toDouble() * 1e3;
-    QVERIFY(std::abs(untouched->Details()->Frequency / shown - 1) < 1e-12);
+    QVERIFY(std::abs(DetailsProbe::Figures(*untouched)->Frequency / shown - 1) < 1e-12);
     // A new window may take the closed one's address: the closed one is known gone.
     const QPointer<DetailsWindow> closed = untouched;
     untouched->close();
@@ -306,13 +306,13 @@ void TestDetailsWindow::typedWhileWorkingKeepsItsUnit() {
     QVERIFY(closed.isNull());
     DetailsWindow* opened = OpenNewest(*window);
     QVERIFY(opened != nullptr);
-    QVERIFY(!opened->Details().has_value());
+    QVERIFY(!DetailsProbe::Figures(*opened).has_value());
     QCOMPARE(unitOf(opened)->currentText(), QStringLiteral("MHz"));
     QTest::keyClicks(fieldOf(opened), QStringLiteral("2"));
     QVERIFY(WaitReady(opened));
     QCOMPARE(unitOf(opened)->currentText(), QStringLiteral("MHz"));
     QCOMPARE(fieldOf(opened)->text(), QStringLiteral("2"));
-    QCOMPARE(opened->Details()->Frequency, 2e6);
+    QCOMPARE(DetailsProbe::Figures(*opened)->Frequency, 2e6);
 }
 
 // Builders think in picofarads: 0.6041 pF, not 604.1 fF.
@@ -332,7 +332,7 @@ void TestDetailsWindow::followsTheLocaleDecimalMark() {
     auto* field = opened->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("2,5"));
-    QCOMPARE(opened->Details()->Frequency, 2.5e6);
+    QCOMPARE(DetailsProbe::Figures(*opened)->Frequency, 2.5e6);
 }
 
 void TestDetailsWindow::copiesTheWholeTable() {
@@ -365,9 +365,10 @@ void TestDetailsWindow::plotPeaksAtTheSelfResonance() {
     const auto window = WindowWithTypicalAnswer();
     DetailsWindow* opened = OpenNewest(*window);
     QVERIFY(WaitReady(opened));
-    const double resonance = opened->Details()->SelfResonance.Value;
-    QVERIFY(std::abs(opened->Plot()->PeakFrequency() / resonance - 1) < 0.01);
-    const auto span = *opened->Plot()->Span();
+    const double resonance = DetailsProbe::Figures(*opened)->SelfResonance.Value;
+    QVERIFY(std::abs(DetailsProbe::PeakFrequency(*DetailsProbe::Plot(*opened)) / resonance - 1) <
+            0.01);
+    const auto span = *DetailsProbe::Span(*DetailsProbe::Plot(*opened));
     QCOMPARE(span.first, 1e5);
     QVERIFY(span.second > resonance);
 }
@@ -378,7 +379,7 @@ void TestDetailsWindow::plotDrawnAtRatioTwoNotStretched() {
     const auto window = WindowWithTypicalAnswer();
     DetailsWindow* opened = OpenNewest(*window);
     QVERIFY(WaitReady(opened));
-    ImpedancePlot* plot = opened->Plot();
+    ImpedancePlot* plot = DetailsProbe::Plot(*opened);
     const QImage dense = Drawn(plot, Ratio);
     const QImage plain = Drawn(plot, 1);
     QCOMPARE(dense.size(), plain.size() * Ratio);

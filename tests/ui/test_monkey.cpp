@@ -12,6 +12,7 @@
 
 #include "control/calculate.h"
 #include "control/frequency.h"
+#include "testing/reportparts.h"
 #include "ui/detailswindow.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -321,12 +323,12 @@ private:
                 ReadFrequency(field->text().toStdString(), mark,
                               static_cast<FrequencyUnit>(unit->currentData().toInt()));
             // While the figures are worked out, an untouched field is empty and says nothing.
-            const bool waiting = !details->Details() && field->text().isEmpty();
+            const bool waiting = !DetailsProbe::Figures(*details) && field->text().isEmpty();
             if (reading.Accepted() != reason->text().isEmpty() && !waiting) {
                 return "the details field's refusal disagrees with control: " + field->text();
             }
-            if (details->Details() && reading.Accepted() &&
-                details->Details()->Frequency != reading.Hertz) {
+            if (DetailsProbe::Figures(*details) && reading.Accepted() &&
+                DetailsProbe::Figures(*details)->Frequency != reading.Hertz) {
                 return "the details are not at the frequency typed: " + field->text();
             }
             const auto* table = details->findChild<QTableWidget*>();
@@ -354,7 +356,22 @@ private:
         }
     }
 
-    QString CheckPanels() const {
+    // The answer part of a white panel, after its bold heading, prints only finite numbers.
+    static QString CheckAnswer(const ResultPanel& panel) {
+        const auto isBold = [](const ResultPanel::Line& line) { return line.Bold; };
+        if (AnswerHeading(panel.Lines(), isBold) == panel.Lines().end()) {
+            return "a white panel shows no bold answer heading";
+        }
+        for (const ResultPanel::Line& line : AnswerPart(panel.Lines(), isBold)) {
+            if (line.Text.contains('?') || line.Text.contains("nan", Qt::CaseInsensitive) ||
+                line.Text.contains("inf", Qt::CaseInsensitive)) {
+                return "a panel shows a non-finite number: " + line.Text;
+            }
+        }
+        return {};
+    }
+
+    QString CheckPanels() {
         const CalcState& state = window_.State();
         int white = 0;
         for (int number = 1; number <= 3; ++number) {
@@ -364,17 +381,21 @@ private:
                 lines << line.Text;
             }
             const QString text = lines.join("\r\n");
-            const QString answer = text.mid(text.indexOf("ANSWER:"));
-            if (answer.contains('?') || answer.contains("nan", Qt::CaseInsensitive) ||
-                answer.contains("inf", Qt::CaseInsensitive)) {
-                return "a panel shows a non-finite number: " + answer;
-            }
             const bool active = state.PanelIndex == number;
             if (panel->Background() == QColor(Qt::white)) {
                 ++white;
                 if (!active) {
                     return QString("Resulta%1 is white but not the active panel").arg(number);
                 }
+                if (QString fault = CheckAnswer(*panel); !fault.isEmpty()) {
+                    return fault;
+                }
+                shownWhite_.insert(text);
+            } else if (!text.isEmpty() && !shownWhite_.contains(text)) {
+                // A grey panel prints plain lines, so its answer cannot be told from its
+                // question by style; it may only re-print a report checked while white.
+                return QString("Resulta%1 is grey and shows a report never shown white")
+                    .arg(number);
             }
             if (active && text != Text(state.LastReport)) {
                 return QString("Resulta%1 differs from the stored report").arg(number);
@@ -392,6 +413,7 @@ private:
     QMetaObject::Connection connect_;
     QStringList messages_;
     int reports_ = 0;
+    QSet<QString> shownWhite_; // the reports a white panel has shown, their answers checked
 };
 
 } // namespace

@@ -2,19 +2,47 @@
 // What the window tests do as a user would: open the window, type, press keys.
 #pragma once
 
+#include "ui/detailswindow.h"
+#include "ui/impedanceplot.h"
 #include "ui/mainwindow.h"
 #include "ui/resultpanel.h"
 
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace wendova {
 
 // The beeps a window's platform sounded so far.
 struct BeepProbe {
     static int Beeps(const MainWindow& window) { return window.Platform().beeps_; }
+};
+
+// What the tests read inside a details window, which the program never asks for.
+struct DetailsProbe {
+    // The details once worked out; empty while they are being worked out.
+    static const std::optional<physics::CoilDetails>& Figures(const DetailsWindow& window) {
+        return window.details_;
+    }
+    static ImpedancePlot* Plot(const DetailsWindow& window) { return window.plot_; }
+    // The frequency span plotted, hertz; empty before any details.
+    static std::optional<std::pair<double, double>> Span(const ImpedancePlot& plot) {
+        if (plot.curve_.empty()) {
+            return std::nullopt;
+        }
+        return std::make_pair(plot.curve_.front().Hertz, plot.curve_.back().Hertz);
+    }
+    // The frequency of the curve's highest point, hertz.
+    static double PeakFrequency(const ImpedancePlot& plot) {
+        const auto peak =
+            std::max_element(plot.curve_.begin(), plot.curve_.end(),
+                             [](ImpedancePoint a, ImpedancePoint b) { return a.Ohms < b.Ohms; });
+        return peak == plot.curve_.end() ? 0 : peak->Hertz;
+    }
 };
 
 } // namespace wendova
