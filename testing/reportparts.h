@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <cstddef>
 #include <span>
+#include <type_traits>
 
 namespace wendova {
 
@@ -25,7 +27,12 @@ auto AnswerHeading(const Lines& lines, IsHeading isHeading) {
 template <typename Lines, typename IsHeading>
 auto AnswerPart(const Lines& lines, IsHeading isHeading) {
     auto heading = AnswerHeading(lines, isHeading);
-    return std::span(heading == std::end(lines) ? heading : std::next(heading), std::end(lines));
+    const auto first = heading == std::end(lines) ? heading : std::next(heading);
+    const auto offset = static_cast<std::size_t>(std::distance(std::begin(lines), first));
+    // From the lines' storage with its element type spelled out: older standard
+    // libraries (LLVM's, as emscripten ships it) deduce no span from an iterator pair.
+    using Line = std::remove_pointer_t<decltype(std::data(lines))>;
+    return std::span<Line>(std::data(lines), std::size(lines)).subspan(offset);
 }
 
 inline bool IsHeading(const ReportItem& item) {
