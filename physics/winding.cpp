@@ -18,21 +18,6 @@ bool Finite(double x) {
     return std::isfinite(x);
 }
 
-TurnLattice Lattice(const MultilayerWinding& w) {
-    TurnLattice lattice;
-    lattice.InnerRadius = (w.CoreDiameter + w.WireDiameter) / 2;
-    lattice.LayerPitch = LayerPitchInWires * w.WireDiameter;
-    lattice.TurnPitch = w.WireDiameter;
-    lattice.WireRadius = w.WireDiameter / 2;
-    lattice.TurnsPerLayer = w.TurnsPerLayer;
-    lattice.FullLayers = std::floor(w.Turns / w.TurnsPerLayer);
-    const double rest = w.Turns - lattice.FullLayers * w.TurnsPerLayer;
-    lattice.LastTurns = std::floor(rest);
-    lattice.LastFraction = rest - lattice.LastTurns;
-    lattice.OddLayersShifted = true;
-    return lattice;
-}
-
 // The layer's turns as a helix less the same turns as loops: what winding the layer as
 // it is wound adds to the loop lattice (its half turn, the axial run of its current).
 double HelixLessLoops(const TurnLattice& l, double radius, double turns) {
@@ -110,11 +95,26 @@ template <class G> double OddLayerSum(const G& g, double count) {
 
 } // namespace
 
+TurnLattice LoopLattice(const MultilayerWinding& w) {
+    TurnLattice lattice;
+    lattice.InnerRadius = (w.CoreDiameter + w.WireDiameter) / 2;
+    lattice.LayerPitch = LayerPitchInWires * w.WireDiameter;
+    lattice.TurnPitch = w.WireDiameter;
+    lattice.WireRadius = w.WireDiameter / 2;
+    lattice.TurnsPerLayer = w.TurnsPerLayer;
+    lattice.FullLayers = std::floor(w.Turns / w.TurnsPerLayer);
+    const double rest = w.Turns - lattice.FullLayers * w.TurnsPerLayer;
+    lattice.LastTurns = std::floor(rest);
+    lattice.LastFraction = rest - lattice.LastTurns;
+    lattice.OddLayersShifted = true;
+    return lattice;
+}
+
 double LayerRunsMutual(const MultilayerWinding& w, bool woundBack) {
     if (!Refusal(w).empty()) {
         return 0;
     }
-    const TurnLattice l = Lattice(w);
+    const TurnLattice l = LoopLattice(w);
     const double full = l.TurnsPerLayer * l.TurnPitch;
     const double partial = (l.LastTurns + l.LastFraction) * l.TurnPitch;
     const auto radius = [&l](double layer) { return l.InnerRadius + layer * l.LayerPitch; };
@@ -207,7 +207,7 @@ Figure ExactInductance(const MultilayerWinding& w) {
     if (const std::string why = Refusal(w); !why.empty()) {
         return NotEstimated(why);
     }
-    const TurnLattice lattice = Lattice(w);
+    const TurnLattice lattice = LoopLattice(w);
     const double henries = MultilayerHelixInductance(lattice) + LayerRunsMutual(w, true);
     if (std::string why = ThinWireNote(lattice.WireRadius, lattice.InnerRadius); !why.empty()) {
         return Outside(henries, std::move(why));
@@ -224,7 +224,7 @@ double WireLength(const OneLayerWinding& w) {
 }
 
 double WireLength(const MultilayerWinding& w) {
-    const TurnLattice l = Lattice(w);
+    const TurnLattice l = LoopLattice(w);
     const double layers = l.FullLayers;
     const double fullLength =
         l.TurnsPerLayer * (layers * l.InnerRadius + l.LayerPitch * layers * (layers - 1) / 2);

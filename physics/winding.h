@@ -14,6 +14,7 @@
 #pragma once
 
 #include "physics/figure.h"
+#include "physics/latticesum.h"
 
 namespace wendova::physics {
 
@@ -44,6 +45,10 @@ inline constexpr double CopperResistivity = 0.017e-6;
 // Why a winding cannot be worked at all; empty when it can.
 std::string Refusal(const OneLayerWinding& w);
 std::string Refusal(const MultilayerWinding& w);
+
+// The winding's turns as coaxial loops where they lie: layers LayerPitchInWires apart,
+// odd layers shifted half a wire, the last layer partial, a fractional turn last.
+TurnLattice LoopLattice(const MultilayerWinding& w);
 
 // Exact low-frequency inductance of the winding as it is wound. One layer: the helix of
 // round wire (physics/helix.h), a fractional turn as that fraction of a helix turn.

@@ -88,22 +88,6 @@ double OneLayerLoops(const OneLayerWinding& w) {
     return LatticeInductance(lattice);
 }
 
-// The loop lattice of a multilayer winding (its layers' helices aside).
-double MultilayerLoops(const MultilayerWinding& w) {
-    TurnLattice lattice;
-    lattice.InnerRadius = (w.CoreDiameter + w.WireDiameter) / 2;
-    lattice.LayerPitch = 0.866 * w.WireDiameter;
-    lattice.TurnPitch = w.WireDiameter;
-    lattice.WireRadius = w.WireDiameter / 2;
-    lattice.TurnsPerLayer = w.TurnsPerLayer;
-    lattice.FullLayers = std::floor(w.Turns / w.TurnsPerLayer);
-    const double rest = w.Turns - lattice.FullLayers * w.TurnsPerLayer;
-    lattice.LastTurns = std::floor(rest);
-    lattice.LastFraction = rest - lattice.LastTurns;
-    lattice.OddLayersShifted = true;
-    return LatticeInductance(lattice);
-}
-
 } // namespace
 
 class TestInductance : public QObject {
@@ -143,7 +127,7 @@ void TestInductance::multilayerAgainstPairSum() {
     QFETCH(double, wire);
     const MultilayerWinding w{turns, perLayer, core, perLayer * wire, wire};
     QVERIFY(ExactInductance(w).Estimated());
-    const double lattice = MultilayerLoops(w);
+    const double lattice = LatticeInductance(LoopLattice(w));
     const double pairs = PairSum(PlaceTurns(w), wire / 2);
     QVERIFY2(std::abs(lattice / pairs - 1) <= 0.003,
              qPrintable(QString("%1 against %2").arg(lattice, 0, 'g', 10).arg(pairs, 0, 'g', 10)));
