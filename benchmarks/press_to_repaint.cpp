@@ -117,8 +117,9 @@ Sample Press(QPushButton* calculate, PaintWatch& watch, const std::array<ResultP
 }
 
 bool Printed(const std::array<ResultPanel*, 3>& panels) {
-    return std::any_of(panels.begin(), panels.end(),
-                       [](const ResultPanel* panel) { return !panel->Lines().empty(); });
+    return std::any_of(panels.begin(), panels.end(), [](const ResultPanel* panel) {
+        return !wendova::testing::LinesOf(*panel).empty();
+    });
 }
 
 double Quantile(std::vector<qint64> values, double q) {

@@ -25,7 +25,7 @@ enum class FieldRole {
 struct Message {
     MessageId Id;
     // The field a NotANumber message names.
-    std::optional<FieldRole> Role;
+    std::optional<FieldRole> Role = std::nullopt;
 
     bool operator==(const Message&) const = default;
 };

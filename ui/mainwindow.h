@@ -29,10 +29,6 @@ public:
     // decimal mark.
     void Start();
 
-    const CalcState& State() const { return controller_.State(); }
-    const HelpWindows& Help() const { return platform_.Help(); }
-    const QtPlatform& Platform() const { return platform_; }
-    const DetailsWindows& Details() const { return platform_.Details(); }
     // The window's outer size in logical pixels when centred: at start-up and after a
     // maximise is undone.
     static QSize CentredSize();
@@ -53,6 +49,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The window tests read the calculator's state and the windows it holds.
+    friend struct MainWindowProbe;
+
     static WindowControls Build(MainWindow* window);
     void Wire();
     void WireOption(ControlId option);

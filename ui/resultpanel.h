@@ -36,7 +36,6 @@ public:
     // the next line.
     void Print(const QString& text);
 
-    const std::vector<Line>& Lines() const { return lines_; }
     // The printed lines, joined with the platform's line break.
     QString Text() const;
     // Puts Text() on the clipboard; an empty panel leaves the clipboard alone.
@@ -54,6 +53,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The window tests read each line's weight and colour, which the panel never hands out.
+    friend struct PanelProbe;
+
     void TextChanged();
 
     QAction* copy_;

@@ -36,7 +36,7 @@ std::string Calculate(const MainWindow& window, const QString& inductance) {
         Type(window, "Dfio", "0.5");
     }
     PressReturn(window, "IndNAlt");
-    return window.State().LastReport;
+    return StateOf(window).LastReport;
 }
 
 // Right-clicks a panel: the menu it opens.
@@ -159,7 +159,7 @@ void TestAccess::copyGivesTheReportAsPrinted() {
     QCOMPARE(copied, ClipboardForm(reports[report - 1]));
     QVERIFY(copied.startsWith("QUESTION:\nInductance = " + QString::number(report * 10)));
     QVERIFY(copied.contains("\nANSWER:\n") && !copied.contains('\r'));
-    QCOMPARE(copied.count('\n') + 1, int(Panel(*window, report)->Lines().size()));
+    QCOMPARE(copied.count('\n') + 1, int(LinesOf(*Panel(*window, report)).size()));
 }
 
 void TestAccess::nothingToCopyLeavesTheClipboard() {
@@ -217,10 +217,10 @@ void TestAccess::arrowsChooseWithinAPairOfOptions() {
     const auto window = ActiveWindow();
     QCOMPARE(FocusStops(*window, Qt::ShiftModifier, 2), (QStringList{"Option3", "Option2"}));
     QTest::keyClick(window->focusWidget(), Qt::Key_Up);
-    QCOMPARE(window->State().Mode, CalcMode::OneLayerInductance);
+    QCOMPARE(StateOf(*window).Mode, CalcMode::OneLayerInductance);
     QCOMPARE(FocusStops(*window, Qt::NoModifier, 1), QStringList{"Option3"});
     QTest::keyClick(window->focusWidget(), Qt::Key_Right);
-    QCOMPARE(window->State().Mode, CalcMode::MultilayerInductance);
+    QCOMPARE(StateOf(*window).Mode, CalcMode::MultilayerInductance);
     QCOMPARE(window->focusWidget()->objectName(), QString("Option4"));
     QVERIFY(Find<QRadioButton>(*window, "Option1")->isChecked());
     QCOMPARE(FocusStops(*window, Qt::NoModifier, 1), QStringList{"IndNAlt"});
@@ -283,7 +283,7 @@ void TestAccess::panelsGiveTheirTextToAssistiveTechnology() {
     Calculate(*window, "20");
     QCOMPARE(AccessibleText(Panel(*window, 1), QAccessible::Description), ClipboardForm(first));
     QCOMPARE(AccessibleText(Panel(*window, 2), QAccessible::Description),
-             ClipboardForm(window->State().LastReport));
+             ClipboardForm(StateOf(*window).LastReport));
     ChooseOptions(*window, {"Option4"});
     QCOMPARE(AccessibleText(Panel(*window, 2), QAccessible::Description), QString());
 }

@@ -67,7 +67,7 @@ DetailsWindow* OpenDetails(MainWindow& window, const Answer& answer) {
         qFatal("the window does not become active");
     }
     QTest::keyClick(Find<QLineEdit>(window, "IndNAlt"), Qt::Key_D, Qt::ControlModifier);
-    DetailsWindow* details = window.Details().Open(ActivePanel(window.State()));
+    DetailsWindow* details = DetailsOf(window).Open(ActivePanel(StateOf(window)));
     if (details == nullptr) {
         qFatal("no details window");
     }

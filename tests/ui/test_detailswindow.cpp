@@ -76,7 +76,7 @@ DetailsWindow* OpenNewest(MainWindow& window) {
         qFatal("the window does not become active");
     }
     QTest::keyClick(Find<QLineEdit>(window, "IndNAlt"), Qt::Key_D, Qt::ControlModifier);
-    return window.Details().Open(ActivePanel(window.State()));
+    return DetailsOf(window).Open(ActivePanel(StateOf(window)));
 }
 
 bool WaitReady(DetailsWindow* details) {
@@ -154,12 +154,12 @@ void TestDetailsWindow::opensFromThePanelMenu() {
     QAction* details = menu.at(QStringLiteral("Coil details…"));
     QVERIFY(details->isEnabled());
     details->trigger();
-    DetailsWindow* opened = window->Details().Open(PanelId::Left);
+    DetailsWindow* opened = DetailsOf(*window).Open(PanelId::Left);
     QVERIFY(opened != nullptr && opened->isVisible());
     QCOMPARE(opened->windowTitle(), QStringLiteral("Details: 10 µH, core 10 mm, wire 0.5 mm"));
     QVERIFY(!opened->isModal());
     details->trigger();
-    QCOMPARE(window->Details().Open(PanelId::Left), opened);
+    QCOMPARE(DetailsOf(*window).Open(PanelId::Left), opened);
     QCOMPARE(window->findChildren<DetailsWindow*>().size(), 1);
 }
 
@@ -174,11 +174,11 @@ void TestDetailsWindow::ctrlDOpensTheNewestAnswer() {
     Type(*window, "EspComp", "0.1");
     PressReturn(*window, "EspComp");
     QTest::keyClick(Find<QLineEdit>(*window, "IndNAlt"), Qt::Key_D, Qt::ControlModifier);
-    DetailsWindow* opened = window->Details().Open(PanelId::Middle);
+    DetailsWindow* opened = DetailsOf(*window).Open(PanelId::Middle);
     QVERIFY(opened != nullptr);
     QCOMPARE(opened->windowTitle(),
              QStringLiteral("Details: 10 µH, core 10 mm, wire 0.5 mm, interval 00.1 mm"));
-    QVERIFY(window->Details().Open(PanelId::Left) == nullptr);
+    QVERIFY(DetailsOf(*window).Open(PanelId::Left) == nullptr);
 }
 
 // The window opens at once and gets its figures later from the event loop: opening it

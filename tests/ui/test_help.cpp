@@ -87,7 +87,7 @@ void TestHelp::windowPerLayerKind() {
         SelectSeveralLayers(*main);
     }
     PressAbout(*main);
-    HelpWindow* help = main->Help().Open(window);
+    HelpWindow* help = HelpOf(*main).Open(window);
     QVERIFY(help != nullptr);
     QVERIFY(help->isVisible());
     QCOMPARE(OpenHelpWindows(), 1);
@@ -107,12 +107,12 @@ void TestHelp::windowPerLayerKind() {
 void TestHelp::oneCopyNotCentredAgain() {
     auto main = StartedWindow();
     PressAbout(*main);
-    HelpWindow* first = main->Help().Open(HelpWindowId::OneLayer);
+    HelpWindow* first = HelpOf(*main).Open(HelpWindowId::OneLayer);
     QVERIFY(first != nullptr);
     const QPoint moved = first->pos() + QPoint(37, 23);
     first->move(moved);
     PressAbout(*main);
-    QCOMPARE(main->Help().Open(HelpWindowId::OneLayer), first);
+    QCOMPARE(HelpOf(*main).Open(HelpWindowId::OneLayer), first);
     QCOMPARE(OpenHelpWindows(), 1);
     QCOMPARE(first->pos(), moved);
 }
@@ -121,13 +121,13 @@ void TestHelp::okAndMainWindowClose() {
     auto main = StartedWindow();
     PressAbout(*main);
     QTest::mouseClick(
-        main->Help().Open(HelpWindowId::OneLayer)->findChild<QPushButton*>("Command1"),
+        HelpOf(*main).Open(HelpWindowId::OneLayer)->findChild<QPushButton*>("Command1"),
         Qt::LeftButton);
     FlushDeletes();
-    QVERIFY(main->Help().Open(HelpWindowId::OneLayer) == nullptr);
+    QVERIFY(HelpOf(*main).Open(HelpWindowId::OneLayer) == nullptr);
     // Unloaded, so the next press opens a new, centred copy.
     PressAbout(*main);
-    QVERIFY(main->Help().Open(HelpWindowId::OneLayer) != nullptr);
+    QVERIFY(HelpOf(*main).Open(HelpWindowId::OneLayer) != nullptr);
     SelectSeveralLayers(*main);
     PressAbout(*main);
     QCOMPARE(OpenHelpWindows(), 2);

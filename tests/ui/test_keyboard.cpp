@@ -29,7 +29,7 @@ namespace {
 void FirstReport(const MainWindow& window) {
     TypeTypicalRequest(window);
     PressReturn(window, "IndNAlt");
-    QCOMPARE(window.State().PanelIndex, 1);
+    QCOMPARE(StateOf(window).PanelIndex, 1);
 }
 
 struct MessageSeen {
@@ -129,8 +129,8 @@ void TestKeyboard::returnPressesTheDefaultOrTheFocusedButton() {
     MessageSeen seen;
     AnswerNextMessage(seen);
     QTest::keyClick(target, Qt::Key(key));
-    QCOMPARE(window->State().PanelIndex, panelIndex);
-    QCOMPARE(window->Help().Open(HelpWindowId::OneLayer) != nullptr, help);
+    QCOMPARE(StateOf(*window).PanelIndex, panelIndex);
+    QCOMPARE(HelpOf(*window).Open(HelpWindowId::OneLayer) != nullptr, help);
     QCOMPARE(seen.Shown, message);
     if (message) {
         QCOMPARE(seen.Text, FormFactorAdvice);
@@ -163,7 +163,7 @@ void TestKeyboard::noticeHasAPressAction() {
     actions->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(seen.Shown);
     QCOMPARE(seen.Text, FormFactorAdvice);
-    QCOMPARE(window->State().PanelIndex, 1);
+    QCOMPARE(StateOf(*window).PanelIndex, 1);
 }
 
 void TestKeyboard::f1OpensTheHelpOfTheLayerKind_data() {
@@ -180,8 +180,8 @@ void TestKeyboard::f1OpensTheHelpOfTheLayerKind() {
     QTest::mouseClick(Find<QRadioButton>(*window, layers.toUtf8().constData()), Qt::LeftButton, {},
                       QPoint(6, 8));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    QVERIFY(window->Help().Open(help) != nullptr);
-    QVERIFY(window->Help().Open(help)->isVisible());
+    QVERIFY(HelpOf(*window).Open(help) != nullptr);
+    QVERIFY(HelpOf(*window).Open(help)->isVisible());
 }
 
 void TestKeyboard::escapeClosesAHelpWindow_data() {
@@ -195,7 +195,7 @@ void TestKeyboard::escapeClosesAHelpWindow() {
     QTest::mouseClick(Find<QRadioButton>(*window, layers.toUtf8().constData()), Qt::LeftButton, {},
                       QPoint(6, 8));
     QTest::mouseClick(Find<QPushButton>(*window, "Command2"), Qt::LeftButton);
-    QPointer<HelpWindow> open = window->Help().Open(help);
+    QPointer<HelpWindow> open = HelpOf(*window).Open(help);
     QVERIFY(open != nullptr);
     open->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(open.data()));
@@ -208,7 +208,7 @@ void TestKeyboard::escapeClosesAHelpWindow() {
 void TestKeyboard::ctrlQQuits() {
     const auto window = ActiveWindow();
     QTest::mouseClick(Find<QPushButton>(*window, "Command2"), Qt::LeftButton);
-    QPointer<HelpWindow> help = window->Help().Open(HelpWindowId::OneLayer);
+    QPointer<HelpWindow> help = HelpOf(*window).Open(HelpWindowId::OneLayer);
     QVERIFY(help != nullptr);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));

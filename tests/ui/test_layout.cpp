@@ -169,9 +169,9 @@ void TestLayout::twelveLineReportsFitAPanel() {
     }
     PressReturn(*window, "IndNAlt");
     ResultPanel* panel = Panel(*window, 1);
-    QCOMPARE(int(panel->Lines().size()), lines);
+    QCOMPARE(int(LinesOf(*panel).size()), lines);
     QVERIFY(lines * panel->LineHeight() <= panel->height());
-    for (const ResultPanel::Line& line : panel->Lines()) {
+    for (const ResultPanel::Line& line : LinesOf(*panel)) {
         QFont font = panel->font();
         font.setBold(line.Bold);
         const int width = QFontMetrics(font).horizontalAdvance(line.Text);

@@ -137,8 +137,8 @@ private slots:
 
 void TestMainWindow::startUpLeavesOneLayerFromInductance() {
     const auto window = StartedWindow();
-    QCOMPARE(window->State().Mode, CalcMode::OneLayerTurns);
-    QCOMPARE(window->State().Mark, DecimalMark::Point);
+    QCOMPARE(StateOf(*window).Mode, CalcMode::OneLayerTurns);
+    QCOMPARE(StateOf(*window).Mark, DecimalMark::Point);
     QCOMPARE(window->windowTitle(), QString("  Wendova"));
     QCOMPARE(Caption(*window, "Label1"), QString("Inductance"));
     QCOMPARE(Caption(*window, "Label8"), QString("Interval between turns"));
@@ -157,7 +157,7 @@ void TestMainWindow::startUpLeavesOneLayerFromInductance() {
     QVERIFY(!Shown(*window, "Frame2"));
     for (int number = 1; number <= 3; ++number) {
         QCOMPARE(Panel(*window, number)->Background(), QColor(0xC0C0C0));
-        QVERIFY(Panel(*window, number)->Lines().empty());
+        QVERIFY(LinesOf(*Panel(*window, number)).empty());
     }
 }
 
@@ -248,9 +248,9 @@ void TestMainWindow::returnInAnyFieldCalculates() {
     const auto window = StartedWindow();
     TypeTypicalRequest(*window);
     PressReturn(*window, field.toUtf8().constData());
-    QCOMPARE(window->State().PanelIndex, 1);
+    QCOMPARE(StateOf(*window).PanelIndex, 1);
     QCOMPARE(Panel(*window, 1)->Background(), QColor(Qt::white));
-    QCOMPARE(Panel(*window, 1)->Lines().front().Text, QString("QUESTION:"));
+    QCOMPARE(LinesOf(*Panel(*window, 1)).front().Text, QString("QUESTION:"));
     QCOMPARE(window->focusWidget(), Find(*window, "IndNAlt"));
 }
 
@@ -264,7 +264,7 @@ void TestMainWindow::reportIsPaintedInItsColours() {
     const QRect whole(0, 0, image.width(), image.height());
     // Line 9 is the form factor 2.8, outside 0.5 to 2: red, and the notice shows.
     const QRect formFactorLine(0, 8 * line, image.width(), line);
-    QCOMPARE(panel->Lines().at(8).Text, QString("Form factor = 2.8"));
+    QCOMPARE(LinesOf(*panel).at(8).Text, QString("Form factor = 2.8"));
     QVERIFY(CountPixels(image, formFactorLine, IsRed) > 20);
     QCOMPARE(CountPixels(image, whole, IsRed), CountPixels(image, formFactorLine, IsRed));
     QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), QColor(Qt::white));
@@ -285,16 +285,16 @@ void TestMainWindow::panelsRotate() {
         const int current = n % 3 + 1;
         const int previous = (current + 1) % 3 + 1;
         QCOMPARE(Panel(*window, current)->Background(), QColor(Qt::white));
-        QCOMPARE(Panel(*window, current)->Lines().at(1).Text,
+        QCOMPARE(LinesOf(*Panel(*window, current)).at(1).Text,
                  QString::fromUtf8("Inductance = %1 \xC2\xB5H").arg(inductances[n]));
         // The report before is printed again as plain black text on grey.
         ResultPanel* before = Panel(*window, previous);
         QCOMPARE(before->Background(), QColor(0xC0C0C0));
-        for (const ResultPanel::Line& printed : before->Lines()) {
+        for (const ResultPanel::Line& printed : LinesOf(*before)) {
             QVERIFY(!printed.Bold && printed.Colour == QColor(Qt::black));
         }
         if (n > 0) {
-            QCOMPARE(before->Lines().at(1).Text,
+            QCOMPARE(LinesOf(*before).at(1).Text,
                      QString::fromUtf8("Inductance = %1 \xC2\xB5H").arg(inductances[n - 1]));
         }
     }
@@ -321,11 +321,11 @@ void TestMainWindow::modeChangeRedressesTheWindow() {
     const auto window = StartedWindow();
     TypeTypicalRequest(*window);
     PressReturn(*window, "Dfio");
-    QCOMPARE(window->State().PanelIndex, 1);
+    QCOMPARE(StateOf(*window).PanelIndex, 1);
     for (const QString& option : options) {
         Choose(*window, option.toUtf8().constData());
     }
-    QCOMPARE(window->State().Mode, mode);
+    QCOMPARE(StateOf(*window).Mode, mode);
     const ModeRow& row = *RowOf(mode);
     QCOMPARE(Caption(*window, Name(ControlId::InductanceCaption)), QString(row.FirstCaption));
     QCOMPARE(Caption(*window, Name(ControlId::LengthCaption)), QString(row.FourthCaption));
@@ -337,10 +337,10 @@ void TestMainWindow::modeChangeRedressesTheWindow() {
     QCOMPARE(Shown(*window, Name(ControlId::MultilayerDiagram)), !row.OneLayerDiagram);
     QCOMPARE(Caption(*window, Name(ControlId::AboutButton)), QString(row.AboutCaption));
     QCOMPARE(TextColour(*window, options.last().toUtf8().constData()), QColor(Qt::white));
-    QCOMPARE(window->State().PanelIndex, 0);
+    QCOMPARE(StateOf(*window).PanelIndex, 0);
     for (int number = 1; number <= 3; ++number) {
         QCOMPARE(Panel(*window, number)->Background(), QColor(0xC0C0C0));
-        QVERIFY(Panel(*window, number)->Lines().empty());
+        QVERIFY(LinesOf(*Panel(*window, number)).empty());
     }
     // The notice of the form factor stays until the next report.
     QVERIFY(Shown(*window, "Frame2"));
@@ -376,7 +376,7 @@ void TestMainWindow::messagesAreAttentionBoxes() {
         TypeTypicalRequest(*window);
         PressReturn(*window, "IndNAlt");
     }
-    const int panelIndex = window->State().PanelIndex;
+    const int panelIndex = StateOf(*window).PanelIndex;
     MessageSeen seen;
     AnswerNextMessage(seen);
     if (calculateFirst) {
@@ -391,7 +391,7 @@ void TestMainWindow::messagesAreAttentionBoxes() {
     if (!message.isEmpty()) {
         QCOMPARE(seen.Text, message);
     }
-    QCOMPARE(window->State().PanelIndex, panelIndex);
+    QCOMPARE(StateOf(*window).PanelIndex, panelIndex);
 }
 
 void TestMainWindow::aboutAsksForTheHelpOfTheLayerKind() {
@@ -413,7 +413,7 @@ void TestMainWindow::unitChosenInTheListReachesTheReport() {
     QCOMPARE(window->focusWidget(), Find(*window, "IndNAlt"));
     TypeTypicalRequest(*window);
     PressReturn(*window, "IndNAlt");
-    QCOMPARE(Panel(*window, 1)->Lines().at(1).Text, QString("Inductance = 10 mH"));
+    QCOMPARE(LinesOf(*Panel(*window, 1)).at(1).Text, QString("Inductance = 10 mH"));
 }
 
 void TestMainWindow::diagramShowsItsFileDrawn_data() {

@@ -112,16 +112,16 @@ public:
 
     // One random action; the empty text when every check holds after it.
     QString Step() {
-        const int panelBefore = window_.State().PanelIndex;
+        const int panelBefore = StateOf(window_).PanelIndex;
         const qsizetype messagesBefore = messages_.size();
-        const CalcMode modeBefore = window_.State().Mode;
+        const CalcMode modeBefore = StateOf(window_).Mode;
         QStringList fields;
         for (const char* name : FieldNames) {
             fields << Find<QLineEdit>(window_, name)->text();
         }
         const bool pressed = Act();
         QCoreApplication::processEvents();
-        const CalcState& state = window_.State();
+        const CalcState& state = StateOf(window_);
         const bool printed = pressed && state.PanelIndex != panelBefore;
         if (printed) {
             ++reports_;
@@ -309,7 +309,7 @@ private:
     // (but for the empty field of a window still working),
     // its figures at the frequency read, and no value that is not a number.
     QString CheckDetails() const {
-        const char mark = ReportMark(window_.State().Mark);
+        const char mark = ReportMark(StateOf(window_).Mark);
         for (DetailsWindow* details : window_.findChildren<DetailsWindow*>()) {
             if (!details->isVisible()) {
                 continue;
@@ -359,10 +359,10 @@ private:
     // The answer part of a white panel, after its bold heading, prints only finite numbers.
     static QString CheckAnswer(const ResultPanel& panel) {
         const auto isBold = [](const ResultPanel::Line& line) { return line.Bold; };
-        if (AnswerHeading(panel.Lines(), isBold) == panel.Lines().end()) {
+        if (AnswerHeading(LinesOf(panel), isBold) == LinesOf(panel).end()) {
             return "a white panel shows no bold answer heading";
         }
-        for (const ResultPanel::Line& line : AnswerPart(panel.Lines(), isBold)) {
+        for (const ResultPanel::Line& line : AnswerPart(LinesOf(panel), isBold)) {
             if (line.Text.contains('?') || line.Text.contains("nan", Qt::CaseInsensitive) ||
                 line.Text.contains("inf", Qt::CaseInsensitive)) {
                 return "a panel shows a non-finite number: " + line.Text;
@@ -372,12 +372,12 @@ private:
     }
 
     QString CheckPanels() {
-        const CalcState& state = window_.State();
+        const CalcState& state = StateOf(window_);
         int white = 0;
         for (int number = 1; number <= 3; ++number) {
             const ResultPanel* panel = Panel(window_, number);
             QStringList lines;
-            for (const ResultPanel::Line& line : panel->Lines()) {
+            for (const ResultPanel::Line& line : LinesOf(*panel)) {
                 lines << line.Text;
             }
             const QString text = lines.join("\r\n");

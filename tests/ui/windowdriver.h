@@ -14,12 +14,26 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace wendova {
 
+// What the tests read inside the main window, which the program never asks for.
+struct MainWindowProbe {
+    static const CalcState& State(const MainWindow& window) { return window.controller_.State(); }
+    static const QtPlatform& Platform(const MainWindow& window) { return window.platform_; }
+};
+
 // The beeps a window's platform sounded so far.
 struct BeepProbe {
-    static int Beeps(const MainWindow& window) { return window.Platform().beeps_; }
+    static int Beeps(const MainWindow& window) { return MainWindowProbe::Platform(window).beeps_; }
+};
+
+// The lines a panel printed, each with its weight and colour.
+struct PanelProbe {
+    static const std::vector<ResultPanel::Line>& Lines(const ResultPanel& panel) {
+        return panel.lines_;
+    }
 };
 
 // What the tests read inside a details window, which the program never asks for.
@@ -48,6 +62,19 @@ struct DetailsProbe {
 } // namespace wendova
 
 namespace wendova::testing {
+
+inline const CalcState& StateOf(const MainWindow& window) {
+    return MainWindowProbe::State(window);
+}
+inline const HelpWindows& HelpOf(const MainWindow& window) {
+    return MainWindowProbe::Platform(window).Help();
+}
+inline const DetailsWindows& DetailsOf(const MainWindow& window) {
+    return MainWindowProbe::Platform(window).Details();
+}
+inline const std::vector<ResultPanel::Line>& LinesOf(const ResultPanel& panel) {
+    return PanelProbe::Lines(panel);
+}
 
 inline const QLocale DecimalPointLocale{QLocale::English, QLocale::UnitedStates};
 inline const QLocale DecimalCommaLocale{QLocale::German, QLocale::Germany};
