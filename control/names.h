@@ -7,6 +7,8 @@
 
 #include "control/ids.h"
 
+#include <cstddef>
+
 namespace wendova {
 
 namespace names {

@@ -204,7 +204,40 @@ constexpr std::array<const char*, 12> TabOrder{
     Name(ControlId::AboutButton),
 };
 
+constexpr HelpLayout OneLayerLayout{.Name = Name(HelpWindowId::OneLayer),
+                                    .Caption = "One Layer Coils",
+                                    .Width = 8040,
+                                    .Height = 5670,
+                                    .OkX = 5760,
+                                    .OkY = 1320,
+                                    .OkWidth = 1935,
+                                    .OkHeight = 615,
+                                    .OkPoints = 13.5,
+                                    .Content = ":/wendova/help/about1.html",
+                                    .Dialog = true};
+constexpr HelpLayout MultilayerLayout{.Name = Name(HelpWindowId::Multilayer),
+                                      .Caption = "MULTILAYER COILS",
+                                      .Width = 8535,
+                                      .Height = 6735,
+                                      .OkX = 5760,
+                                      .OkY = 2400,
+                                      .OkWidth = 2055,
+                                      .OkHeight = 855,
+                                      .OkPoints = 18,
+                                      .Content = ":/wendova/help/about2.html",
+                                      .Dialog = false};
+
 } // namespace
+
+const HelpLayout& HelpLayoutOf(HelpWindowId window) {
+    switch (window) {
+    case HelpWindowId::OneLayer:
+        return OneLayerLayout;
+    case HelpWindowId::Multilayer:
+        break;
+    }
+    return MultilayerLayout;
+}
 
 std::span<const ControlRow> MainWindowControls() {
     return Controls;

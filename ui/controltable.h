@@ -3,6 +3,8 @@
 // fixed layout is data: one table of controls, built in one place.
 #pragma once
 
+#include "control/ids.h"
+
 #include <span>
 
 namespace wendova {
@@ -58,6 +60,25 @@ std::span<const AccessibleNameRow> MainWindowAccessibleNames();
 // The controls that Tab visits, in order. Each pair of option buttons is one stop, at
 // its selected option; the arrow keys move within the pair.
 std::span<const char* const> MainWindowTabOrder();
+
+// A help window of the About button: its name, caption, size and OK button in twips, and
+// its text (the rich text under the program's resources, beside the page on the web).
+struct HelpLayout {
+    const char* Name;
+    const char* Caption;
+    int Width;
+    int Height;
+    int OkX, OkY, OkWidth, OkHeight;
+    double OkPoints;
+    const char* Content; // resource path of the rich text
+    bool Dialog;         // no minimise button and no task-bar entry
+};
+
+const HelpLayout& HelpLayoutOf(HelpWindowId window);
+
+// Where the resources of the window live: the diagrams' and the help texts' paths start
+// with it.
+inline constexpr const char* ResourcePrefix = ":/wendova/";
 
 // The window's own colour and sizes, in twips (outer size: frame and caption included).
 inline constexpr int WindowBack = 0x800000; // maroon

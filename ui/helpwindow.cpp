@@ -19,23 +19,6 @@ namespace wendova {
 
 namespace {
 
-const HelpLayout OneLayerLayout{.Name = Name(HelpWindowId::OneLayer),
-                                .Caption = "One Layer Coils",
-                                .Width = 8040,
-                                .Height = 5670,
-                                .OkButton = QRect(5760, 1320, 1935, 615),
-                                .OkPoints = 13.5,
-                                .Content = ":/wendova/help/about1.html",
-                                .Dialog = true};
-const HelpLayout MultilayerLayout{.Name = Name(HelpWindowId::Multilayer),
-                                  .Caption = "MULTILAYER COILS",
-                                  .Width = 8535,
-                                  .Height = 6735,
-                                  .OkButton = QRect(5760, 2400, 2055, 855),
-                                  .OkPoints = 18,
-                                  .Content = ":/wendova/help/about2.html",
-                                  .Dialog = false};
-
 constexpr int Margin = 10;
 
 // The three parts of a help text, split at its <!--legend--> and <!--advice--> marks.
@@ -55,16 +38,6 @@ Qt::WindowFlags Flags(const HelpLayout& layout) {
 }
 
 } // namespace
-
-const HelpLayout& HelpLayoutOf(HelpWindowId window) {
-    switch (window) {
-    case HelpWindowId::OneLayer:
-        return OneLayerLayout;
-    case HelpWindowId::Multilayer:
-        break;
-    }
-    return MultilayerLayout;
-}
 
 HelpWindow::HelpWindow(const HelpLayout& layout, QWidget* owner)
     : QWidget(layout.Dialog ? owner : nullptr, Flags(layout)), layout_(layout) {
@@ -102,8 +75,7 @@ HelpWindow::HelpWindow(const HelpLayout& layout, QWidget* owner)
 // The formula across the top, the legend to the left of the OK button, the advice
 // below both.
 int HelpWindow::LayOut(int width) {
-    const QRect button = PixelRect(layout_.OkButton.x(), layout_.OkButton.y(),
-                                   layout_.OkButton.width(), layout_.OkButton.height());
+    const QRect button = PixelRect(layout_.OkX, layout_.OkY, layout_.OkWidth, layout_.OkHeight);
     ok_->setGeometry(button);
     const int fullWidth = width - 2 * Margin;
     auto place = [](QLabel* label, int x, int y, int w) {
@@ -119,8 +91,7 @@ int HelpWindow::LayOut(int width) {
 // The window's size is its outer size, frame and caption included, as the main
 // window's is; the text is never cut, whatever the frame takes.
 QSize HelpWindow::ClientFor(QSize outer, QSize frame) {
-    const QRect button = PixelRect(layout_.OkButton.x(), layout_.OkButton.y(),
-                                   layout_.OkButton.width(), layout_.OkButton.height());
+    const QRect button = PixelRect(layout_.OkX, layout_.OkY, layout_.OkWidth, layout_.OkHeight);
     const int width = std::max(outer.width() - frame.width(), button.right() + 1 + Margin);
     const int textBottom = LayOut(width);
     return {width, std::max(outer.height() - frame.height(), textBottom + Margin / 2)};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control/ids.h"
+#include "ui/controltable.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,20 +16,6 @@ class QLabel;
 class QPushButton;
 
 namespace wendova {
-
-// Size, caption, border and OK button of a help window; positions in twips.
-struct HelpLayout {
-    const char* Name;
-    const char* Caption;
-    int Width;
-    int Height;
-    QRect OkButton; // in twips
-    double OkPoints;
-    const char* Content; // resource path of the rich text
-    bool Dialog;         // no minimise button and no task-bar entry
-};
-
-const HelpLayout& HelpLayoutOf(HelpWindowId window);
 
 class HelpWindow : public QWidget {
     Q_OBJECT

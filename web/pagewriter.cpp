@@ -4,9 +4,11 @@
 //
 //   wendova-webpage TEMPLATE PAGE STYLESHEET
 //
-// TEMPLATE is the page around the window: its <!--window--> mark becomes the controls.
+// TEMPLATE is the page around the window: its <!--window--> mark becomes the controls,
+// its <!--help--> mark the help windows.
 // STYLESHEET receives their places, colours and fonts. The page carries no style of its
 // own, so that a Content-Security-Policy may refuse inline styles.
+#include "control/names.h"
 #include "ui/controltable.h"
 
 #include <cmath>
@@ -25,8 +27,10 @@ using wendova::ControlRow;
 
 constexpr int TwipsPerPixel = 15;
 constexpr std::string_view WindowMark = "<!--window-->";
-// The Qt window finds its diagrams among its resources: the page beside itself.
-constexpr std::string_view ResourcePrefix = ":/wendova/";
+constexpr std::string_view HelpMark = "<!--help-->";
+// The Qt window finds its diagrams and help texts among its resources: the page beside
+// itself.
+constexpr std::string_view ResourcePrefix = wendova::ResourcePrefix;
 
 int Pixels(int twips) {
     return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
@@ -109,6 +113,29 @@ std::string AltText(const Extras& extras, const std::string& name) {
     return Attribute("alt", found == extras.Names.end() ? std::string() : found->second);
 }
 
+// What the page calls in the calculator (web/webwindow.cpp) when a control is used: a
+// button pressed, a unit chosen, the notice clicked. The page finds the controls by it.
+struct CallRow {
+    const char* Control;
+    const char* Function;
+};
+
+constexpr CallRow Calls[] = {
+    {wendova::CalculateButtonName, "WendovaCalculate"},
+    {wendova::Name(wendova::ControlId::AboutButton), "WendovaHelp"},
+    {wendova::Name(wendova::ControlId::UnitList), "WendovaUnitSelected"},
+    {wendova::Name(wendova::ControlId::FormFactorNotice), "WendovaFormFactorHelp"},
+};
+
+std::string CallOf(std::string_view name) {
+    for (const CallRow& row : Calls) {
+        if (name == row.Control) {
+            return Attribute("data-call", row.Function);
+        }
+    }
+    return {};
+}
+
 std::string ImageSource(std::string_view caption) {
     if (caption.starts_with(ResourcePrefix)) {
         caption.remove_prefix(ResourcePrefix.size());
@@ -149,19 +176,19 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
                " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\"" +
                TabIndex(extras, name) + hidden + ">";
     case ControlKind::Combo:
-        return "<select" + id + " class=\"combo\"" + AccessibleName(extras, name) +
+        return "<select" + id + " class=\"combo\"" + CallOf(name) + AccessibleName(extras, name) +
                TabIndex(extras, name) + hidden + "></select>";
     case ControlKind::Image:
         return "<img" + id + " class=\"image\"" + Attribute("src", ImageSource(row.Caption)) +
                AltText(extras, name) + hidden + ">";
     case ControlKind::Button:
-        return "<button type=\"button\"" + id + " class=\"button\"" + TabIndex(extras, name) +
-               hidden + ">" + caption + "</button>";
+        return "<button type=\"button\"" + id + " class=\"button\"" + CallOf(name) +
+               TabIndex(extras, name) + hidden + ">" + caption + "</button>";
     case ControlKind::Panel:
         return "<div" + id + " class=\"panel\" role=\"log\"" + AccessibleName(extras, name) +
                hidden + "></div>";
     case ControlKind::Notice:
-        return "<div" + id + " class=\"notice\" role=\"button\"" +
+        return "<div" + id + " class=\"notice\" role=\"button\"" + CallOf(name) +
                Attribute("aria-labelledby", name + "Title") + TabIndex(extras, name) + hidden +
                "><span" + Attribute("id", name + "Title") + " class=\"title\">" + caption +
                "</span>";
@@ -174,6 +201,23 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
 
 bool HoldsChildren(ControlKind kind) {
     return kind == ControlKind::Frame || kind == ControlKind::Notice;
+}
+
+// The help windows of the About button, closed, their texts fetched when first shown.
+void WriteHelpWindows(std::ostream& out) {
+    for (const auto& [window, name] : wendova::names::HelpWindows) {
+        const wendova::HelpLayout& layout = wendova::HelpLayoutOf(window);
+        const std::string title = std::string(name) + "Title";
+        out << "<dialog" << Attribute("id", name) << " class=\"help\""
+            << Attribute("aria-labelledby", title)
+            << Attribute("data-content", ImageSource(layout.Content)) << ">\n"
+            << "  <div" << Attribute("id", title) << " class=\"caption\">"
+            << Escaped(layout.Caption) << "</div>\n"
+            << "  <div class=\"helptext\"></div>\n"
+            << "  <form method=\"dialog\"><button class=\"button ok\" "
+               "value=\"ok\">OK</button></form>\n"
+            << "</dialog>\n";
+    }
 }
 
 // The controls nested in their frames, in the table's order.
@@ -237,7 +281,8 @@ void WriteWindowRule(std::ostream& out) {
             bottom = std::max(bottom, Pixels(row.Y) + Pixels(row.Height));
         }
     }
-    out << "#Form1 {\n  width: " << right << "px; height: " << bottom << "px;\n"
+    out << '#' << wendova::MainWindowName << " {\n  width: " << right << "px; height: " << bottom
+        << "px;\n"
         << "  background-color: " << Colour(wendova::WindowBack) << ";\n"
         << "  font-size: " << FontPixels(wendova::FontStyle{}.Points) << "px;\n}\n";
 }
@@ -266,17 +311,25 @@ int main(int argc, char** argv) {
     }
     const std::string page = ReadFile(argv[1]);
     const std::size_t mark = page.find(WindowMark);
-    if (mark == std::string::npos) {
-        std::cerr << "error: no " << WindowMark << " in " << argv[1] << '\n';
+    const std::size_t helpMark = page.find(HelpMark);
+    if (mark == std::string::npos || helpMark == std::string::npos || helpMark < mark) {
+        std::cerr << "error: no " << WindowMark << " followed by " << HelpMark << " in " << argv[1]
+                  << '\n';
         return 2;
     }
     const Extras extras = ReadExtras();
     std::ostringstream controls;
-    controls << "<main id=\"Form1\"" << Attribute("aria-label", WindowTitle()) << ">\n";
+    controls << "<main" << Attribute("id", wendova::MainWindowName)
+             << Attribute("aria-label", WindowTitle()) << ">\n";
     WriteControls(controls, nullptr, extras, "  ");
     controls << "</main>";
+    std::ostringstream help;
+    WriteHelpWindows(help);
+    const std::size_t afterWindow = mark + WindowMark.size();
     std::ofstream html(argv[2], std::ios::binary);
-    html << page.substr(0, mark) << controls.str() << page.substr(mark + WindowMark.size());
+    html << page.substr(0, mark) << controls.str()
+         << page.substr(afterWindow, helpMark - afterWindow) << help.str()
+         << page.substr(helpMark + HelpMark.size());
 
     std::ofstream css(argv[3], std::ios::binary);
     css << "/* Written by wendova-webpage from the window's control table. */\n";

@@ -7,8 +7,11 @@
 (() => {
   const byId = (id) => document.getElementById(id);
   const hex = (rgb) => "#" + (rgb & 0xffffff).toString(16).padStart(6, "0").toUpperCase();
-  const fieldNames = ["IndNAlt", "Dnucleo", "Dfio", "EspComp"];
-  const optionNames = ["Option1", "Option2", "Option3", "Option4"];
+  // The page's window and the controls the page wires by what they do; their names are
+  // the calculator's (web/pagewriter.cpp writes the window from its tables).
+  const mainWindow = () => byId("Viewport").querySelector("main");
+  const calling = (name) => document.querySelector(`[data-call="${name}"]`);
+  const unitList = () => calling("WendovaUnitSelected");
   const backspace = 8;
   const del = 127;
 
@@ -82,7 +85,7 @@
   function showHelp(name) {
     const dialog = byId(name);
     if (!helpLoaded[name]) {
-      helpLoaded[name] = fetch("help/" + name.toLowerCase() + ".html")
+      helpLoaded[name] = fetch(dialog.dataset.content)
         .then((response) => response.text())
         .then((html) => {
           dialog.querySelector(".helptext").innerHTML = html;
@@ -143,15 +146,15 @@
       byId(name).checked = true;
     },
     clearUnits() {
-      byId("Combo1").replaceChildren();
+      unitList().replaceChildren();
     },
     addUnit(unit) {
-      byId("Combo1").append(new Option(unit));
+      unitList().append(new Option(unit));
     },
     selectUnit(index) {
-      byId("Combo1").selectedIndex = index;
+      unitList().selectedIndex = index;
     },
-    selectedUnit: () => byId("Combo1").selectedIndex,
+    selectedUnit: () => unitList().selectedIndex,
     showHelp,
   };
 
@@ -185,8 +188,7 @@
       }
     }
 
-    for (const name of fieldNames) {
-      const field = byId(name);
+    for (const field of mainWindow().querySelectorAll("input.field")) {
       let composing = null;
       field.addEventListener("beforeinput", (event) => {
         if (event.isComposing) {
@@ -220,18 +222,19 @@
       });
     }
 
-    for (const name of optionNames) {
-      byId(name).addEventListener("change", (event) => {
+    for (const option of mainWindow().querySelectorAll("input[type=radio]")) {
+      option.addEventListener("change", (event) => {
         if (event.target.checked) {
-          call("WendovaSelectOption", name);
+          call("WendovaSelectOption", option.id);
         }
       });
     }
 
-    byId("Command1").addEventListener("click", () => call("WendovaCalculate"));
-    byId("Command2").addEventListener("click", () => call("WendovaHelp"));
-    byId("Combo1").addEventListener("change", () => call("WendovaUnitSelected"));
-    const notice = byId("Frame2");
+    const calculate = calling("WendovaCalculate");
+    calculate.addEventListener("click", () => call("WendovaCalculate"));
+    calling("WendovaHelp").addEventListener("click", () => call("WendovaHelp"));
+    unitList().addEventListener("change", () => call("WendovaUnitSelected"));
+    const notice = calling("WendovaFormFactorHelp");
     notice.addEventListener("click", () => call("WendovaFormFactorHelp"));
     notice.addEventListener("keydown", (event) => {
       if (event.key === " " || event.key === "Enter") {
@@ -251,11 +254,11 @@
       } else if (event.key === "Enter" && !event.isComposing) {
         // Calculate is the default button: Enter that no focused control takes for
         // itself presses it; the About button takes its own.
-        if (event.target instanceof HTMLButtonElement && event.target.id !== "Command1") {
+        if (event.target instanceof HTMLButtonElement && event.target !== calculate) {
           return;
         }
         event.preventDefault();
-        byId("Command1").click();
+        calculate.click();
       }
     });
 
@@ -393,7 +396,7 @@
 
   // At a viewport narrower or lower than the window, the whole window scales down.
   function fitWindow() {
-    const form = byId("Form1");
+    const form = mainWindow();
     const width = form.offsetWidth;
     const height = form.offsetHeight;
     const scale = Math.min(1, document.documentElement.clientWidth / width);
