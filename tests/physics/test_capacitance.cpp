@@ -1,14 +1,54 @@
 // SPDX-License-Identifier: MIT
 // Self-capacitance of one-layer coils against Medhurst's measured table (R. G. Medhurst,
 // Wireless Engineer 24, February and March 1947: H in pF per cm of diameter against
-// length / diameter).
+// length / diameter); of multilayer coils against hand values and against the energy of
+// the winding summed turn by turn.
 #include "physics/capacitance.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 using namespace wendova::physics;
+
+namespace {
+
+// The layered winding's capacitance summed turn by turn: every turn placed in its layer
+// (layers wound back and forth, each nesting in the grooves of the one below), at the
+// potential of its place along the wire (the voltage running evenly along it), and every
+// touching pair of turns in neighbouring layers one cell of C_tt per metre of their mean
+// turn length. C = 2W/V² = Σ_touching C_tt·l_t·(Δturns/N)². Whole turns only.
+double TurnByTurnCapacitance(long turns, long perLayer, double core, double wire) {
+    struct Turn {
+        long Layer;
+        double Z;    // along the axis, in wire diameters
+        long OnWire; // turns before it along the wire
+    };
+    std::vector<Turn> placed;
+    for (long i = 0; i < turns; ++i) {
+        const long layer = i / perLayer;
+        const long slot = i % perLayer;
+        const long along = layer % 2 == 0 ? slot : perLayer - 1 - slot; // wound back
+        placed.push_back({layer, along + (layer % 2 != 0 ? 0.5 : 0.0), i});
+    }
+    const double cell = TurnToTurnCapacitance(wire, EnamelThickness(wire), 3.5);
+    const auto radius = [&](long layer) { return (core + wire) / 2 + layer * 0.866 * wire; };
+    double sum = 0;
+    for (const Turn& a : placed) {
+        for (const Turn& b : placed) {
+            if (b.Layer == a.Layer + 1 && std::abs(b.Z - a.Z) == 0.5) {
+                const double steps = double(b.OnWire - a.OnWire) / double(turns);
+                sum +=
+                    cell * std::numbers::pi * (radius(a.Layer) + radius(b.Layer)) * steps * steps;
+            }
+        }
+    }
+    return sum;
+}
+
+} // namespace
 
 class TestCapacitance : public QObject {
     Q_OBJECT
@@ -21,6 +61,8 @@ private slots:
     void outsideTheTable();
     void multilayerLayerModel_data();
     void multilayerLayerModel();
+    void multilayerAgainstTurnByTurn_data();
+    void multilayerAgainstTurnByTurn();
     void enamelOfGradeOne();
 };
 
@@ -99,6 +141,33 @@ void TestCapacitance::multilayerLayerModel() {
     QCOMPARE(c.State, Validity::Within);
     QVERIFY2(std::abs(c.Value * 1e12 / picofarads - 1) <= 2e-5,
              qPrintable(QString::number(c.Value * 1e12, 'g', 8)));
+}
+
+void TestCapacitance::multilayerAgainstTurnByTurn_data() {
+    QTest::addColumn<long>("turns");
+    QTest::addColumn<long>("perLayer");
+    QTest::addColumn<double>("wire");
+    QTest::newRow("2 layers of 200") << 400L << 200L << 0.0005;
+    QTest::newRow("3 layers of 150 + 70") << 520L << 150L << 0.0003;
+    QTest::newRow("8 layers of 120") << 960L << 120L << 0.001;
+    QTest::newRow("12 layers of 300 + 299") << 3899L << 300L << 0.0002;
+}
+
+// The closed form sums each layer pair's turn voltages as a continuous run; turn by
+// turn, the sum of squares differs from its integral by terms of relative size 1/n.
+void TestCapacitance::multilayerAgainstTurnByTurn() {
+    QFETCH(long, turns);
+    QFETCH(long, perLayer);
+    QFETCH(double, wire);
+    const double core = 0.01;
+    const Figure closed =
+        SelfCapacitance(MultilayerWinding{double(turns), double(perLayer), core, 0.02, wire});
+    const double summed = TurnByTurnCapacitance(turns, perLayer, core, wire);
+    QCOMPARE(closed.State, Validity::Within);
+    QVERIFY2(std::abs(closed.Value / summed - 1) <= 1.5 / double(perLayer),
+             qPrintable(QString("%1 pF closed, %2 pF turn by turn")
+                            .arg(closed.Value * 1e12, 0, 'g', 7)
+                            .arg(summed * 1e12, 0, 'g', 7)));
 }
 
 void TestCapacitance::enamelOfGradeOne() {
