@@ -90,6 +90,12 @@ test("the typical request typed with real key presses prints the exact report", 
   assert.deepEqual(styles[8], ["400", "rgb(255, 0, 0)"]);
   assert.equal(await page.$eval("#Resulta1", (p) => getComputedStyle(p).backgroundColor), "rgb(255, 255, 255)");
   assert.equal(await page.$eval("#Frame2", (n) => n.hidden), false);
+  // The window's three faces come from the site's own cut-down fonts, each one loaded.
+  const faces = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return Array.from(document.fonts, (face) => `${face.weight} ${face.style} ${face.status}`).sort();
+  });
+  assert.deepEqual(faces, ["bold italic loaded", "bold normal loaded", "normal normal loaded"]);
   await page.screenshot({ path: path.join(screenshots, "web-desktop.png") });
   await (await page.$("#Form1")).screenshot({ path: path.join(screenshots, "web-window.png") });
   assert.deepEqual(page.errors, []);
