@@ -5,6 +5,7 @@
 // impedance curve the window plots.
 #include "control/controller.h"
 #include "control/detailsrequest.h"
+#include "control/detailstable.h"
 #include "control/frequency.h"
 #include "testing/invariants.h"
 #include "testing/recordingplatform.h"
@@ -52,6 +53,9 @@ private slots:
     void replayRefusesWhatTheWindowRefuses();
     void replyCheckCatchesNonFiniteFigures();
     void curveSpansTheFrequencyAndTheResonance();
+    void engineeringUnits_data();
+    void engineeringUnits();
+    void tableAsTheWindowsShowIt();
 };
 
 void TestDetailsRequest::readsFrequencies_data() {
@@ -224,6 +228,67 @@ void TestDetailsRequest::curveSpansTheFrequencyAndTheResonance() {
         }
     }
     QVERIFY(ImpedanceCurve(details, 1).empty());
+}
+
+void TestDetailsRequest::engineeringUnits_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<char>("mark");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("microhenries") << 1.00375e-5 << '.' << "10.04 µH";
+    QTest::newRow("comma mark") << 1.00375e-5 << ',' << "10,04 µH";
+    QTest::newRow("rounds up into the next prefix") << 999.96 << '.' << "1 kH";
+    QTest::newRow("just below it") << 999.94 << '.' << "999.9 H";
+    QTest::newRow("negative, with a minus sign") << -63.08e3 << '.' << "−63.08 kH";
+    QTest::newRow("zero has no prefix") << 0.0 << '.' << "0 H";
+    QTest::newRow("below femto stays femto") << 2e-18 << '.' << "0.002 fH";
+    QTest::newRow("not a number is a dash") << std::nan("") << '.' << "—";
+}
+
+void TestDetailsRequest::engineeringUnits() {
+    QFETCH(double, value);
+    QFETCH(char, mark);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(EngineeringText(value, "H", mark)), shown);
+}
+
+// Figures made by hand, so that each cell can be read off: the frequency in every name
+// that depends on it, values in engineering units, the worse state and every caveat of
+// the AC resistance range, a figure not estimated, a capacitive reactance.
+void TestDetailsRequest::tableAsTheWindowsShowIt() {
+    physics::CoilDetails d;
+    d.Frequency = 7e6;
+    d.FormulaInductance = physics::Within(10e-6);
+    d.ExactInductance = physics::Within(10.0375e-6);
+    d.FormulaDeviationPercent = physics::Within(-0.373);
+    d.SelfCapacitance = physics::Within(0.60414e-12);
+    d.SelfResonance = physics::Within(64.63e6);
+    d.SelfResonanceBound = physics::Within(81.88e6);
+    d.DcResistance = physics::Within(0.158508);
+    d.AcResistance = physics::Outside(2.5, "Dowell");
+    d.AcResistanceLow = physics::Outside(2.5, "Dowell");
+    d.AcResistanceHigh = physics::Within(3.75);
+    d.Reactance = physics::Within(-12.5);
+    d.EffectiveInductance = physics::NotEstimated("above the resonance");
+    d.Q = physics::Within(163.74);
+    const auto rows = DetailsTable(d, ',');
+    const auto row = [&rows](std::size_t i) {
+        return QStringList{QString::fromStdString(rows[i].Figure),
+                           QString::fromStdString(rows[i].Value),
+                           QString::fromStdString(rows[i].Note)};
+    };
+    QCOMPARE(row(0), (QStringList{"Inductance, formula", "10 µH", ""}));
+    QCOMPARE(row(2), (QStringList{"Deviation of the formula", "−0,373 %", ""}));
+    QCOMPARE(row(3), (QStringList{"Self-capacitance", "0,6041 pF", ""}));
+    QCOMPARE(row(6), (QStringList{"DC resistance (copper, 20 °C)", "158,5 mΩ", ""}));
+    QCOMPARE(row(7), (QStringList{"AC resistance at 7 MHz", "2,5 Ω", "outside its range: Dowell"}));
+    QCOMPARE(row(8), (QStringList{"AC resistance range at 7 MHz", "2,5 Ω – 3,75 Ω",
+                                  "outside its range: Dowell"}));
+    QVERIFY(rows[8].Outside);
+    QCOMPARE(row(9), (QStringList{"Reactance at 7 MHz", "−12,5 Ω, capacitive", ""}));
+    QCOMPARE(row(10), (QStringList{"Effective inductance at 7 MHz", "not estimated",
+                                   "above the resonance"}));
+    QVERIFY(!rows[10].Outside);
+    QCOMPARE(row(11), (QStringList{"Q at 7 MHz", "164", ""}));
 }
 
 QTEST_GUILESS_MAIN(TestDetailsRequest)

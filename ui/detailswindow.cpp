@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/detailswindow.h"
 
+#include "control/detailstable.h"
 #include "ui/impedanceplot.h"
 
 #include <QApplication>
@@ -27,22 +28,6 @@ namespace wendova {
 
 namespace {
 
-enum Row {
-    FormulaRow,
-    ExactRow,
-    DeviationRow,
-    CapacitanceRow,
-    ResonanceRow,
-    BoundRow,
-    DcRow,
-    AcRow,
-    AcRangeRow,
-    ReactanceRow,
-    EffectiveRow,
-    QRow,
-    RowCount
-};
-
 // The points of the impedance curve.
 constexpr int CurveSamples = 400;
 
@@ -65,56 +50,6 @@ const char* MethodsLine = QT_TRANSLATE_NOOP(
                      "for table and plot, never resonating above the wire's half-wave "
                      "frequency. AC resistance: Dowell, or its range to the round-wire "
                      "Bessel solution where Dowell does not hold.");
-
-// A value that is not a finite number shows as a dash, as Engineering shows it.
-QString Number(double value, QChar mark, int digits) {
-    if (!std::isfinite(value)) {
-        return QStringLiteral("—");
-    }
-    QString text = QString::number(value, 'g', digits);
-    text.replace(QLatin1Char('.'), mark);
-    return text.replace(QLatin1Char('-'), QChar(0x2212));
-}
-
-// Coil builders read self-capacitance in picofarads, also below one.
-QString Picofarads(double farads, QChar mark) {
-    return Number(farads * 1e12, mark, 4) + QStringLiteral(" pF");
-}
-
-// A deviation carries its sign: positive when the formula reads high.
-QString SignedPercent(double value, QChar mark) {
-    return (value > 0 ? QStringLiteral("+") : QString()) + Number(value, mark, 3) +
-           QStringLiteral(" %");
-}
-
-// A reactance below zero is the self-capacitance's: the coil is capacitive there.
-QString ReactanceText(double ohms, QChar mark) {
-    const QString value = Engineering(ohms, QStringLiteral("Ω"), mark);
-    return ohms < 0 ? DetailsWindow::tr("%1, capacitive").arg(value) : value;
-}
-
-// The worse state of two figures with every caveat of both, for a row showing both.
-physics::Figure Joined(const physics::Figure& a, const physics::Figure& b) {
-    if (!a.Estimated() || !b.Estimated()) {
-        return a.Estimated() ? b : a;
-    }
-    physics::Figure joined = a.State == physics::Validity::Outside ? a : b;
-    if (a.Note != b.Note && !a.Note.empty() && !b.Note.empty()) {
-        joined.Note = a.Note + "; " + b.Note;
-    } else {
-        joined.Note = a.Note.empty() ? b.Note : a.Note;
-    }
-    return joined;
-}
-
-// The AC resistance range: the lower and higher methods' figures, or one where they agree.
-QString RangeText(const physics::Figure& low, const physics::Figure& high, QChar mark) {
-    const QString lowText = Engineering(low.Value, QStringLiteral("Ω"), mark);
-    if (low.Value == high.Value) {
-        return lowText;
-    }
-    return lowText + QStringLiteral(" – ") + Engineering(high.Value, QStringLiteral("Ω"), mark);
-}
 
 QSize Bounded(QSize size, const QRect& area) {
     return size.boundedTo(area.size() - FrameAllowance).expandedTo(QSize(120, 90));
@@ -167,7 +102,7 @@ QWidget* DetailsWindow::BuildContent() {
 }
 
 void DetailsWindow::BuildTable() {
-    table_ = new QTableWidget(RowCount, 3);
+    table_ = new QTableWidget(int(DetailsRowCount), 3);
     table_->setHorizontalHeaderLabels({tr("Figure"), tr("Value"), tr("Note")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -186,8 +121,8 @@ void DetailsWindow::BuildTable() {
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(rows, &QHeaderView::sectionResized, table_, [this] { table_->updateGeometry(); });
-    for (int row = 0; row < RowCount; ++row) {
-        SetRow(row, QString(), physics::NotEstimated(tr("working…").toStdString()), QString());
+    for (int row = 0; row < int(DetailsRowCount); ++row) {
+        SetRow(row, DetailsRow{.Value = "not estimated", .Note = "working…"});
     }
 }
 
@@ -256,7 +191,8 @@ void DetailsWindow::FillDefaultFrequency() {
     const bool mega = details_->Frequency >= 1e6;
     const QSignalBlocker blockUnit(frequencyUnit_);
     frequencyUnit_->setCurrentIndex(mega ? 1 : 0);
-    frequency_->setText(Number(details_->Frequency / (mega ? 1e6 : 1e3), mark_, 6));
+    frequency_->setText(QString::fromStdString(
+        PlainNumberText(details_->Frequency / (mega ? 1e6 : 1e3), mark_.toLatin1(), 6)));
 }
 
 void DetailsWindow::FrequencyEdited() {
@@ -306,32 +242,10 @@ void DetailsWindow::ShowReading(const FrequencyReading& reading) {
 
 void DetailsWindow::Fill() {
     const physics::CoilDetails& d = *details_;
-    const QString at = Engineering(d.Frequency, tr("Hz"), mark_);
-    const auto in = [this](const physics::Figure& f, const QString& unit) {
-        return Engineering(f.Value, unit, mark_);
-    };
-    SetRow(FormulaRow, tr("Inductance, formula"), d.FormulaInductance,
-           in(d.FormulaInductance, tr("H")));
-    SetRow(ExactRow, tr("Inductance, real winding"), d.ExactInductance,
-           in(d.ExactInductance, tr("H")));
-    SetRow(DeviationRow, tr("Deviation of the formula"), d.FormulaDeviationPercent,
-           SignedPercent(d.FormulaDeviationPercent.Value, mark_));
-    SetRow(CapacitanceRow, tr("Self-capacitance"), d.SelfCapacitance,
-           Picofarads(d.SelfCapacitance.Value, mark_));
-    SetRow(ResonanceRow, tr("Self-resonant frequency"), d.SelfResonance,
-           in(d.SelfResonance, tr("Hz")));
-    SetRow(BoundRow, tr("Half-wave resonance bound"), d.SelfResonanceBound,
-           in(d.SelfResonanceBound, tr("Hz")));
-    SetRow(DcRow, tr("DC resistance (copper, 20 °C)"), d.DcResistance, in(d.DcResistance, tr("Ω")));
-    SetRow(AcRow, tr("AC resistance at %1").arg(at), d.AcResistance, in(d.AcResistance, tr("Ω")));
-    SetRow(AcRangeRow, tr("AC resistance range at %1").arg(at),
-           Joined(d.AcResistanceLow, d.AcResistanceHigh),
-           RangeText(d.AcResistanceLow, d.AcResistanceHigh, mark_));
-    SetRow(ReactanceRow, tr("Reactance at %1").arg(at), d.Reactance,
-           ReactanceText(d.Reactance.Value, mark_));
-    SetRow(EffectiveRow, tr("Effective inductance at %1").arg(at), d.EffectiveInductance,
-           in(d.EffectiveInductance, tr("H")));
-    SetRow(QRow, tr("Q at %1").arg(at), d.Q, Number(d.Q.Value, mark_, 3));
+    const auto rows = DetailsTable(d, mark_.toLatin1());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        SetRow(int(row), rows[row]);
+    }
     std::optional<double> resonance;
     if (d.SelfResonance.Estimated()) {
         resonance = d.SelfResonance.Value;
@@ -339,18 +253,14 @@ void DetailsWindow::Fill() {
     plot_->SetCurve(ImpedanceCurve(d, CurveSamples), d.Frequency, resonance);
 }
 
-// `value` is the figure's value as shown; a figure not estimated shows that instead.
-void DetailsWindow::SetRow(int row, const QString& name, const physics::Figure& figure,
-                           const QString& value) {
-    QString note = QString::fromStdString(figure.Note);
-    if (figure.State == physics::Validity::Outside) {
-        note = tr("outside its range: %1").arg(note);
-    }
-    const QString cells[] = {name, figure.Estimated() ? value : tr("not estimated"), note};
+void DetailsWindow::SetRow(int row, const DetailsRow& shown) {
+    const QString note = QString::fromStdString(shown.Note);
+    const QString cells[] = {QString::fromStdString(shown.Figure),
+                             QString::fromStdString(shown.Value), note};
     for (int column = 0; column < 3; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         item->setToolTip(note);
-        if (figure.State == physics::Validity::Outside && column == 1) {
+        if (shown.Outside && column == 1) {
             item->setForeground(OutsideColour);
         }
         table_->setItem(row, column, item);

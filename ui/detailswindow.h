@@ -7,6 +7,7 @@
 #pragma once
 
 #include "control/detailsrequest.h"
+#include "control/detailstable.h"
 #include "control/ids.h"
 
 #include <QPointer>
@@ -54,7 +55,7 @@ private:
     void ReadTypedFrequency();
     void ShowReading(const FrequencyReading& reading);
     void Fill();
-    void SetRow(int row, const QString& name, const physics::Figure& figure, const QString& value);
+    void SetRow(int row, const DetailsRow& shown);
     void ShowMethods();
     void Copy() const;
 

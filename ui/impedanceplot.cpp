@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/impedanceplot.h"
 
+#include "control/detailstable.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,21 +14,6 @@
 namespace wendova {
 
 namespace {
-
-struct Prefix {
-    double Scale;
-    const char16_t* Text;
-};
-constexpr std::array<Prefix, 10> Prefixes{{{1e-15, u"f"},
-                                           {1e-12, u"p"},
-                                           {1e-9, u"n"},
-                                           {1e-6, u"µ"},
-                                           {1e-3, u"m"},
-                                           {1, u""},
-                                           {1e3, u"k"},
-                                           {1e6, u"M"},
-                                           {1e9, u"G"},
-                                           {1e12, u"T"}}};
 
 // Logarithmic axes: a decade is a fixed length.
 struct Axes {
@@ -185,23 +172,8 @@ void DrawMarker(QPainter& painter, const Axes& axes, int line, const Marker& mar
 } // namespace
 
 QString Engineering(double value, const QString& unit, QChar mark, int digits) {
-    if (!std::isfinite(value)) {
-        return QStringLiteral("—");
-    }
-    // The largest prefix that leaves a number of at least 1; the smallest below them all.
-    const Prefix* chosen = &Prefixes.front();
-    for (const Prefix& p : Prefixes) {
-        if (std::abs(value) >= p.Scale * 0.99995) {
-            chosen = &p;
-        }
-    }
-    if (value == 0) {
-        chosen = &Prefixes[5];
-    }
-    QString number = QString::number(value / chosen->Scale, 'g', digits);
-    number.replace(QLatin1Char('.'), mark);
-    number.replace(QLatin1Char('-'), QChar(0x2212));
-    return number + QLatin1Char(' ') + QString::fromUtf16(chosen->Text) + unit;
+    return QString::fromStdString(
+        EngineeringText(value, unit.toStdString(), mark.toLatin1(), digits));
 }
 
 ImpedancePlot::ImpedancePlot(QWidget* parent) : QWidget(parent) {

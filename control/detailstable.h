@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// The coil details as the windows show them: one row a figure, its name, its value in
+// engineering units and every caveat, worded for a coil builder. The Qt window and the
+// web page show these rows; the replay driver prints the same figures in SI units
+// (control/coildetails.h).
+#pragma once
+
+#include "physics/details.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace wendova {
+
+struct DetailsRow {
+    std::string Figure = {}; // "Q at 1 MHz"
+    std::string Value = {};  // "62.58", or "not estimated"
+    std::string Note = {};   // every caveat; "outside its range: …" when outside
+    bool Outside = false;
+};
+
+inline constexpr std::size_t DetailsRowCount = 12;
+
+// The rows top to bottom: the formula's and the real winding's inductance, the
+// deviation, the self-capacitance, the self-resonance and its half-wave bound, the DC
+// resistance, the AC resistance and its range, the reactance, the effective inductance
+// and Q, numbers written with `mark` as the decimal mark.
+std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails& details,
+                                                     char mark);
+
+// `value` with the SI prefix that leaves at least 1 before the mark (f to T), to
+// `digits` significant digits, a minus sign for negatives, then `unit`: "10.04 µH". A
+// value that is not a finite number is a dash.
+std::string EngineeringText(double value, std::string_view unit, char mark, int digits = 4);
+
+// `value` to `digits` significant digits with `mark` and a minus sign, no prefix; a dash
+// when it is not a finite number.
+std::string PlainNumberText(double value, char mark, int digits);
+
+} // namespace wendova
