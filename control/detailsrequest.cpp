@@ -63,4 +63,22 @@ std::vector<std::string> DetailsReply(const CalcState& state, PanelId panel,
     return DetailLines(CoilOn(state, panel), frequency);
 }
 
+DetailsShown DetailsShownOn(const CalcState& state, PanelId panel,
+                            const std::optional<std::string>& hertz) {
+    const std::optional<DetailsRequest> request = DetailsRequestOn(state, panel);
+    if (!request) {
+        return {};
+    }
+    physics::CoilDetails details = WorkOutDetails(*request);
+    if (hertz) {
+        const FrequencyReading reading = ReadFrequency(*hertz, '.', FrequencyUnit::Hertz);
+        if (!reading.Accepted()) {
+            return {.Refused = reading.Refusal, .Rows = {}};
+        }
+        MoveDetails(details, reading.Hertz);
+    }
+    const auto rows = DetailsTable(details, request->Mark);
+    return {.Refused = std::nullopt, .Rows = {rows.begin(), rows.end()}};
+}
+
 } // namespace wendova

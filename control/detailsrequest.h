@@ -6,6 +6,7 @@
 #pragma once
 
 #include "control/calcstate.h"
+#include "control/detailstable.h"
 #include "control/frequency.h"
 #include "physics/details.h"
 
@@ -55,5 +56,15 @@ std::vector<ImpedancePoint> ImpedanceCurve(const physics::CoilDetails& details, 
 // "details refused: REASON" when the frequency is refused.
 std::vector<std::string> DetailsReply(const CalcState& state, PanelId panel,
                                       const std::optional<std::string>& hertz);
+
+// What a details window shows for the answer on `panel` at a frequency given in hertz
+// with a point (the default frequency without one): the rows, numbers with the reports'
+// decimal mark; or why the frequency is refused; or nothing, for a panel with no answer.
+struct DetailsShown {
+    std::optional<FrequencyRefusal> Refused;
+    std::vector<DetailsRow> Rows; // empty when refused or when the panel has no answer
+};
+DetailsShown DetailsShownOn(const CalcState& state, PanelId panel,
+                            const std::optional<std::string>& hertz);
 
 } // namespace wendova

@@ -163,12 +163,43 @@ void ScriptSession::Details(const std::string& rest) {
     const std::optional<std::string> hertz =
         space == std::string::npos ? std::nullopt : std::optional(rest.substr(space + 1));
     details_ = DetailsReply(State(), *panel, hertz);
+    detailsPanel_ = *panel;
+    detailsHertz_ = hertz;
     if (out_ == nullptr) {
         return;
     }
     for (const std::string& line : details_) {
         *out_ << line << '\n';
     }
+}
+
+DetailsShown ScriptSession::DetailsOnScreen() const {
+    return DetailsShownOn(State(), detailsPanel_, detailsHertz_);
+}
+
+int RunScript(std::istream& in, ScriptSession& session, std::ostream& echo, std::ostream& errors,
+              const std::function<void(const std::string& line)>& after) {
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        echo << "> " << line << '\n';
+        try {
+            session.Run(line);
+        } catch (const ScriptError& error) {
+            echo.flush();
+            errors << "error: line " << number << ": " << error.what() << '\n';
+            return 2;
+        }
+        if (after) {
+            after(line);
+        }
+    }
+    return 0;
 }
 
 } // namespace wendova

@@ -8,9 +8,13 @@
 #pragma once
 
 #include "control/controller.h"
+#include "control/detailsrequest.h"
 #include "testing/recordingplatform.h"
 
+#include <functional>
+#include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -39,6 +43,9 @@ public:
     const CalcState& State() const { return controller_->State(); }
     // The lines the last `details` command printed (or would have printed).
     const std::vector<std::string>& DetailsPrinted() const { return details_; }
+    // What a details window shows for the last `details` command's panel and frequency,
+    // worked out when asked for (the replay prints the figures only).
+    DetailsShown DetailsOnScreen() const;
 
 private:
     void Locale(const std::string& name);
@@ -53,6 +60,15 @@ private:
     std::unique_ptr<Controller> controller_;
     std::string locale_ = "point";
     std::vector<std::string> details_;
+    PanelId detailsPanel_ = PanelId::Left;
+    std::optional<std::string> detailsHertz_;
 };
+
+// Runs the script read from `in` in `session`: one command a line (a CR before the LF
+// dropped), blank lines and lines starting with # skipped, each command echoed to `echo`
+// as "> LINE" before it runs and handed to `after` once it has run. A malformed command
+// ends the run with "error: line N: WHY" on `errors` and returns 2; otherwise 0.
+int RunScript(std::istream& in, ScriptSession& session, std::ostream& echo, std::ostream& errors,
+              const std::function<void(const std::string& line)>& after = {});
 
 } // namespace wendova

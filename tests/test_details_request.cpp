@@ -56,6 +56,7 @@ private slots:
     void engineeringUnits_data();
     void engineeringUnits();
     void tableAsTheWindowsShowIt();
+    void shownOnAPanel();
 };
 
 void TestDetailsRequest::readsFrequencies_data() {
@@ -289,6 +290,22 @@ void TestDetailsRequest::tableAsTheWindowsShowIt() {
                                    "above the resonance"}));
     QVERIFY(!rows[10].Outside);
     QCOMPARE(row(11), (QStringList{"Q at 7 MHz", "164", ""}));
+}
+
+// What a window shows for a panel: nothing without an answer, the refusal of a refused
+// frequency and no rows, else the table at the frequency named in its rows.
+void TestDetailsRequest::shownOnAPanel() {
+    Answered window;
+    const CalcState& state = window.Calculator.State();
+    QVERIFY(DetailsShownOn(state, PanelId::Middle, std::nullopt).Rows.empty());
+    QVERIFY(!DetailsShownOn(state, PanelId::Middle, std::nullopt).Refused);
+    const DetailsShown refused = DetailsShownOn(state, PanelId::Left, std::string("abc"));
+    QCOMPARE(refused.Refused, std::optional(FrequencyRefusal::NotANumber));
+    QVERIFY(refused.Rows.empty());
+    const DetailsShown shown = DetailsShownOn(state, PanelId::Left, std::string("7e6"));
+    QCOMPARE(shown.Rows.size(), DetailsRowCount);
+    QCOMPARE(shown.Rows[1].Value, std::string("10.04 µH"));
+    QCOMPARE(shown.Rows.back().Figure, std::string("Q at 7 MHz"));
 }
 
 QTEST_GUILESS_MAIN(TestDetailsRequest)

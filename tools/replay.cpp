@@ -21,24 +21,7 @@ namespace {
 
 int RunScript(std::istream& in) {
     wendova::ScriptSession session(&std::cout);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::cout << "> " << line << '\n';
-        try {
-            session.Run(line);
-        } catch (const wendova::ScriptError& error) {
-            std::cout.flush();
-            std::cerr << "error: line " << number << ": " << error.what() << '\n';
-            return 2;
-        }
-    }
-    return 0;
+    return wendova::RunScript(in, session, std::cout, std::cerr);
 }
 
 } // namespace

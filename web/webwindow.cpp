@@ -136,16 +136,25 @@ EMSCRIPTEN_KEEPALIVE void WendovaShowNewestDetails(WebWindow* window) {
 }
 
 // The coil details of the answer on a panel at the frequency typed in hertz (blank: the
-// default one), as the replay driver prints them: one "detail NAME: VALUE" line each, or
-// the one line "details refused: REASON".
+// default one), as the desktop's details window shows them: a line a row, its figure,
+// value, note and 1 when outside its method's range (0 within), separated by tabs; or
+// the one line "refused", a tab and the reason, for a refused frequency; nothing for a
+// panel with no answer.
 EMSCRIPTEN_KEEPALIVE const char* WendovaDetails(WebWindow* window, const char* panel,
                                                 const char* frequency) {
     window->Text.clear();
-    if (const std::optional<wendova::PanelId> id = Named(wendova::names::Panels, panel)) {
-        for (const std::string& line :
-             wendova::DetailsReply(window->Control.State(), *id, TypedFrequency(frequency))) {
-            window->Text += line + '\n';
-        }
+    const std::optional<wendova::PanelId> id = Named(wendova::names::Panels, panel);
+    if (!id) {
+        return window->Text.c_str();
+    }
+    const wendova::DetailsShown shown =
+        wendova::DetailsShownOn(window->Control.State(), *id, TypedFrequency(frequency));
+    if (shown.Refused) {
+        window->Text = "refused\t" + wendova::RefusalText(*shown.Refused) + '\n';
+    }
+    for (const wendova::DetailsRow& row : shown.Rows) {
+        window->Text += row.Figure + '\t' + row.Value + '\t' + row.Note + '\t' +
+                        (row.Outside ? '1' : '0') + '\n';
     }
     return window->Text.c_str();
 }

@@ -276,9 +276,14 @@ test("Ctrl+D opens the coil details of the newest answer", async ({ browser, url
   await page.keyboard.press("KeyD");
   await page.keyboard.up("Control");
   await page.waitForSelector("#Details[open]");
-  const rows = await page.$$eval("#DetailsTable tr", (trs) => trs.map((tr) => tr.textContent));
-  assert.equal(rows[0], "turns55.5");
-  assert.ok(rows.some((row) => row.startsWith("q")));
+  const rows = await page.$$eval("#DetailsTable tbody tr", (trs) => trs.map((tr) =>
+    Array.from(tr.cells, (cell) => cell.textContent)));
+  assert.deepEqual(rows[0], ["Inductance, formula", "10 µH", ""]);
+  assert.deepEqual(rows[3], ["Self-capacitance", "0.6041 pF", ""]);
+  assert.equal(rows.at(-1)[0], "Q at 1 MHz");
+  // A figure outside its method's range is amber, as on the desktop.
+  assert.equal(await page.$eval("#DetailsTable tbody tr:last-child td:nth-child(2)",
+    (cell) => getComputedStyle(cell).color), "rgb(176, 80, 0)");
   // |Z| peaks at the self-resonance, where the plot marks it.
   const plot = await page.$eval("#ImpedancePlot", (svg) => {
     const points = svg.querySelector("polyline").getAttribute("points").split(" ")

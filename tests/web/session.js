@@ -7,6 +7,7 @@
 "use strict";
 
 const { execFileSync } = require("child_process");
+const path = require("path");
 
 // The browser's languages for the script's locales. A language that groups no digits
 // is none that a browser knows: the page's number format is given one without groups.
@@ -67,7 +68,7 @@ function shownItems(lines) {
       items.push({ kind: "message", text: line });
     } else if (line.startsWith("help: ")) {
       items.push({ kind: "help", text: line });
-    } else if (line.startsWith("detail ") || line.startsWith("details refused: ")) {
+    } else if (line.startsWith("shown ") || line.startsWith("details refused: ") || line === "details none") {
       items.push({ kind: "detail", text: line });
     }
   }
@@ -103,6 +104,13 @@ function stateOf(lines) {
 
 function replay(replayProgram, script) {
   return execFileSync(replayProgram, [], { input: script, encoding: "utf8" });
+}
+
+// What the details windows show for the script's `details` commands: the transcript of
+// wendova-details-shown, built beside the replay driver.
+function detailsShown(replayProgram, script) {
+  const program = path.join(path.dirname(replayProgram), "wendova-details-shown");
+  return execFileSync(program, [], { input: script, encoding: "utf8" });
 }
 
 class PageSession {
@@ -276,20 +284,27 @@ class PageSession {
   }
 
   // The details window of a panel, opened from the panel with the right button, at the
-  // frequency typed, read row by row and closed with Escape.
+  // frequency typed, read row by row as wendova-details-shown writes them and closed with
+  // Escape; a panel with no answer opens none.
   async details(rest) {
     const [panel, frequency] = commandOf(rest);
     const page = this.page;
     await page.click(`#${panel}`, { button: "right" });
-    await page.waitForSelector("#Details[open]", { timeout: 3000 });
+    await this.settle();
+    if (!(await page.$("#Details[open]"))) {
+      return ["details none"];
+    }
     if (frequency !== "") {
       await page.focus("#DetailsFrequency");
       await page.keyboard.type(frequency);
       await page.keyboard.press("Enter");
     }
-    const rows = await page.$$eval("#DetailsTable tr", (trs) => trs.map((tr) =>
-      tr.classList.contains("refused") ? tr.textContent
-        : "detail " + Array.from(tr.cells, (cell) => cell.textContent).join(": ")));
+    const reason = await page.$eval("#DetailsReason", (p) => p.textContent);
+    const rows = reason !== ""
+      ? ["details refused: " + reason.replace(/^Frequency refused: /, "").replace(/\.$/, "")]
+      : await page.$$eval("#DetailsTable tbody tr", (trs) => trs.map((tr) =>
+        "shown " + Array.from(tr.cells, (cell) => cell.textContent).join(" | ") +
+        (tr.cells[1].classList.contains("outside") ? " | outside" : "")));
     await page.keyboard.press("Escape");
     await page.waitForFunction(() => !document.querySelector("dialog[open]"));
     return rows;
@@ -333,11 +348,20 @@ class PageSession {
 // driver's transcript. Returns the differences, and the commands not played.
 async function compareScript(browserFor, url, replayProgram, script) {
   const expected = splitTranscript(replay(replayProgram, script));
+  // A details command shows the desktop's table, which the replay driver prints in SI
+  // units: the page is held to the table.
+  const tables = splitTranscript(detailsShown(replayProgram, script));
   const session = new PageSession(browserFor, url);
   const differences = [];
   const notPlayed = [];
   try {
-    for (const block of expected) {
+    for (const [index, block] of expected.entries()) {
+      if (tables[index]?.command !== block.command) {
+        throw new Error(`wendova-details-shown echoes "${tables[index]?.command}" for "${block.command}"`);
+      }
+      if (commandOf(block.command)[0] === "details") {
+        block.lines = tables[index].lines;
+      }
       const shown = await session.run(block.command);
       if (shown === null) {
         notPlayed.push(block.command);

@@ -278,30 +278,41 @@
     // Ctrl+D for the newest answer.
     const details = byId("Details");
     let detailsPanel = null;
+    // The rows as the desktop's table shows them, "FIGURE\tVALUE\tNOTE\tOUTSIDE" each; a
+    // refused frequency turns the field red and says why under it, the rows staying at
+    // the frequency they name.
     const fillDetails = () => {
-      const frequency = byId("DetailsFrequency").value;
+      const field = byId("DetailsFrequency");
       const text = module.ccall("WendovaDetails", "string", ["number", "string", "string"],
-        [handle, detailsPanel, frequency]);
-      // "detail NAME: VALUE" is a row of two cells; a refused frequency is one row of its
-      // own line, "details refused: REASON".
-      const rows = text.split("\n").filter((line) => line !== "").map((line) => {
+        [handle, detailsPanel, field.value]);
+      const lines = text.split("\n").filter((line) => line !== "");
+      const reason = byId("DetailsReason");
+      if (lines.length === 1 && lines[0].startsWith("refused\t")) {
+        reason.textContent = "Frequency refused: " + lines[0].slice("refused\t".length) + ".";
+        field.classList.add("refused");
+        field.setAttribute("aria-invalid", "true");
+        return;
+      }
+      reason.textContent = "";
+      field.classList.remove("refused");
+      field.removeAttribute("aria-invalid");
+      const rows = lines.map((line) => {
+        const [figure, value, note, outside] = line.split("\t");
         const row = document.createElement("tr");
-        if (!line.startsWith("detail ")) {
-          row.className = "refused";
-          row.append(document.createElement("td"));
-          row.lastChild.colSpan = 2;
-          row.lastChild.textContent = line;
-          return row;
-        }
-        const [name, ...value] = line.replace(/^detail /, "").split(": ");
-        for (const cell of [name, value.join(": ")]) {
+        for (const cell of [figure, value, note]) {
           row.append(document.createElement("td"));
           row.lastChild.textContent = cell;
+        }
+        if (outside === "1") {
+          row.cells[1].className = "outside";
+        }
+        if (note !== "") {
+          row.title = note;
         }
         return row;
       });
       byId("DetailsTable").tBodies[0].replaceChildren(...rows);
-      plotImpedance(frequency);
+      plotImpedance(field.value);
     };
     // |Z| against frequency on logarithmic axes, a line at the frequency of the table
     // (green) and at the self-resonance (red), a label at each decade.
@@ -360,7 +371,11 @@
       parts.push(make("text", { x: 12, y: 120, transform: "rotate(-90 12 120)", "text-anchor": "middle" }, "|Z|"));
       svg.replaceChildren(...parts);
     };
+    // A panel with no answer has no details to show.
     const showDetails = (panel) => {
+      if (module.ccall("WendovaDetails", "string", ["number", "string", "string"], [handle, panel, ""]) === "") {
+        return;
+      }
       detailsPanel = panel;
       byId("DetailsFrequency").value = "";
       fillDetails();
