@@ -73,12 +73,12 @@ DetailsShown DetailsShownOn(const CalcState& state, PanelId panel,
     if (hertz) {
         const FrequencyReading reading = ReadFrequency(*hertz, '.', FrequencyUnit::Hertz);
         if (!reading.Accepted()) {
-            return {.Refused = reading.Refusal, .Rows = {}};
+            return {.Refused = reading.Refusal, .Figures = std::nullopt, .Rows = {}};
         }
         MoveDetails(details, reading.Hertz);
     }
     const auto rows = DetailsTable(details, request->Mark);
-    return {.Refused = std::nullopt, .Rows = {rows.begin(), rows.end()}};
+    return {.Refused = std::nullopt, .Figures = details, .Rows = {rows.begin(), rows.end()}};
 }
 
 } // namespace wendova

@@ -62,7 +62,10 @@ std::vector<std::string> DetailsReply(const CalcState& state, PanelId panel,
 // decimal mark; or why the frequency is refused; or nothing, for a panel with no answer.
 struct DetailsShown {
     std::optional<FrequencyRefusal> Refused;
-    std::vector<DetailsRow> Rows; // empty when refused or when the panel has no answer
+    // The figures and the table of them; none and empty when refused or when the panel
+    // has no answer.
+    std::optional<physics::CoilDetails> Figures;
+    std::vector<DetailsRow> Rows;
 };
 DetailsShown DetailsShownOn(const CalcState& state, PanelId panel,
                             const std::optional<std::string>& hertz);

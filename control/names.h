@@ -7,7 +7,11 @@
 
 #include "control/ids.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
 namespace wendova {
 
@@ -63,6 +67,17 @@ constexpr const char* Lookup(const NameRow<Id> (&table)[N], Id id) {
     return "?";
 }
 
+// The identifier a name stands for in one of the tables; none for a name it lacks.
+template <typename Id, std::size_t N>
+constexpr std::optional<Id> Named(const NameRow<Id> (&table)[N], std::string_view name) {
+    for (const NameRow<Id>& row : table) {
+        if (name == row.Name) {
+            return row.Identifier;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace names
 
 constexpr const char* Name(FieldId field) {
@@ -79,6 +94,16 @@ constexpr const char* Name(HelpWindowId window) {
 }
 constexpr const char* Name(CalcMode mode) {
     return names::Lookup(names::Modes, mode);
+}
+
+// The option button a name stands for; none for any other control's or an unknown name.
+constexpr std::optional<ControlId> OptionNamed(std::string_view name) {
+    const std::optional<ControlId> control = names::Named(names::Controls, name);
+    if (control &&
+        std::find(std::begin(AllOptions), std::end(AllOptions), *control) != std::end(AllOptions)) {
+        return control;
+    }
+    return std::nullopt;
 }
 
 // The main window's name, and the Calculate button's: the calculator itself never

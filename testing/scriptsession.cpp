@@ -21,33 +21,9 @@ int WholeNumber(const std::string& text) {
     return std::stoi(text);
 }
 
-std::optional<PanelId> PanelNamed(const std::string& name) {
-    for (PanelId panel : AllPanels) {
-        if (name == Name(panel)) {
-            return panel;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<FieldId> FieldNamed(std::string_view name) {
-    for (FieldId field : AllFields) {
-        if (name == Name(field)) {
-            return field;
-        }
-    }
-    return std::nullopt;
-}
-
 // The option button a script numbers: the number its name ends in, Option1 to Option4.
 std::optional<ControlId> OptionNumbered(int number) {
-    const std::string name = "Option" + std::to_string(number);
-    for (ControlId option : AllOptions) {
-        if (name == Name(option)) {
-            return option;
-        }
-    }
-    return std::nullopt;
+    return OptionNamed("Option" + std::to_string(number));
 }
 
 } // namespace
@@ -124,7 +100,7 @@ void ScriptSession::Option(int number) {
 
 void ScriptSession::FieldCommand(const std::string& command, const std::string& rest) {
     const auto space = rest.find(' ');
-    const std::optional<FieldId> field = FieldNamed(rest.substr(0, space));
+    const std::optional<FieldId> field = names::Named(names::Fields, rest.substr(0, space));
     if (!field) {
         throw ScriptError("no field '" + rest.substr(0, space) + "'");
     }
@@ -156,7 +132,7 @@ void ScriptSession::Calculate() {
 // frequency the window would refuse is refused with its reason.
 void ScriptSession::Details(const std::string& rest) {
     const auto space = rest.find(' ');
-    const std::optional<PanelId> panel = PanelNamed(rest.substr(0, space));
+    const std::optional<PanelId> panel = names::Named(names::Panels, rest.substr(0, space));
     if (!panel) {
         throw ScriptError("no panel '" + rest.substr(0, space) + "'");
     }

@@ -26,26 +26,6 @@ struct WebWindow {
     std::string Text;
 };
 
-// The identifier a page element's name stands for in one of the tables of names.
-template <typename Id, std::size_t N>
-std::optional<Id> Named(const wendova::names::NameRow<Id> (&table)[N], std::string_view name) {
-    for (const wendova::names::NameRow<Id>& row : table) {
-        if (name == row.Name) {
-            return row.Identifier;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<wendova::ControlId> OptionNamed(std::string_view name) {
-    for (wendova::ControlId option : wendova::AllOptions) {
-        if (name == wendova::Name(option)) {
-            return option;
-        }
-    }
-    return std::nullopt;
-}
-
 // The frequency the page's details field holds: none when it is blank (the default
 // frequency), as the replay driver's `details PANEL` without one.
 std::optional<std::string> TypedFrequency(std::string_view text) {
@@ -93,14 +73,14 @@ EMSCRIPTEN_KEEPALIVE void WendovaStart(WebWindow* window, int decimalPoint, int 
 
 // A click on an option button that was not selected.
 EMSCRIPTEN_KEEPALIVE void WendovaSelectOption(WebWindow* window, const char* name) {
-    if (const std::optional<wendova::ControlId> option = OptionNamed(name)) {
+    if (const std::optional<wendova::ControlId> option = wendova::OptionNamed(name)) {
         window->Control.SelectOption(*option);
     }
 }
 
 // A character typed into a field: the character to insert, or -1 to swallow it.
 EMSCRIPTEN_KEEPALIVE int WendovaFilterKey(WebWindow* window, const char* field, int key) {
-    const std::optional<wendova::FieldId> id = Named(wendova::names::Fields, field);
+    const std::optional<wendova::FieldId> id = wendova::names::Named(wendova::names::Fields, field);
     if (!id) {
         return key;
     }
@@ -136,14 +116,15 @@ EMSCRIPTEN_KEEPALIVE void WendovaShowNewestDetails(WebWindow* window) {
 }
 
 // The coil details of the answer on a panel at the frequency typed in hertz (blank: the
-// default one), as the desktop's details window shows them: a line a row, its figure,
-// value, note and 1 when outside its method's range (0 within), separated by tabs; or
-// the one line "refused", a tab and the reason, for a refused frequency; nothing for a
-// panel with no answer.
+// default one), worked out once for table and plot. The table as the desktop's details
+// window shows it: a line a row, its figure, value, note and 1 when outside its method's
+// range (0 within), separated by tabs; or the one line "refused", a tab and the reason,
+// for a refused frequency. Then an empty line and the curve of |Z| (ImpedanceText).
+// Nothing for a panel with no answer.
 EMSCRIPTEN_KEEPALIVE const char* WendovaDetails(WebWindow* window, const char* panel,
                                                 const char* frequency) {
     window->Text.clear();
-    const std::optional<wendova::PanelId> id = Named(wendova::names::Panels, panel);
+    const std::optional<wendova::PanelId> id = wendova::names::Named(wendova::names::Panels, panel);
     if (!id) {
         return window->Text.c_str();
     }
@@ -156,34 +137,9 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaDetails(WebWindow* window, const char* p
         window->Text += row.Figure + '\t' + row.Value + '\t' + row.Note + '\t' +
                         (row.Outside ? '1' : '0') + '\n';
     }
-    return window->Text.c_str();
-}
-
-// The curve of |Z| of the answer on a panel at the frequency typed in hertz (blank: the
-// default one); empty for a panel with no answer, a refused frequency or a coil with no
-// impedance.
-EMSCRIPTEN_KEEPALIVE const char* WendovaImpedance(WebWindow* window, const char* panel,
-                                                  const char* frequency) {
-    window->Text.clear();
-    const std::optional<wendova::PanelId> id = Named(wendova::names::Panels, panel);
-    if (!id) {
-        return window->Text.c_str();
+    if (shown.Figures) {
+        window->Text += '\n' + ImpedanceText(*shown.Figures);
     }
-    const std::optional<wendova::DetailsRequest> request =
-        wendova::DetailsRequestOn(window->Control.State(), *id);
-    if (!request) {
-        return window->Text.c_str();
-    }
-    wendova::physics::CoilDetails details = wendova::WorkOutDetails(*request);
-    if (const std::optional<std::string> typed = TypedFrequency(frequency)) {
-        const wendova::FrequencyReading reading =
-            wendova::ReadFrequency(*typed, '.', wendova::FrequencyUnit::Hertz);
-        if (!reading.Accepted()) {
-            return window->Text.c_str();
-        }
-        wendova::MoveDetails(details, reading.Hertz);
-    }
-    window->Text = ImpedanceText(details);
     return window->Text.c_str();
 }
 

@@ -281,17 +281,23 @@
     // The rows as the desktop's table shows them, "FIGURE\tVALUE\tNOTE\tOUTSIDE" each; a
     // refused frequency turns the field red and says why under it, the rows staying at
     // the frequency they name.
+    // Shows what WendovaDetails gives for the panel at the typed frequency; false when
+    // the panel has no answer.
     const fillDetails = () => {
       const field = byId("DetailsFrequency");
       const text = module.ccall("WendovaDetails", "string", ["number", "string", "string"],
         [handle, detailsPanel, field.value]);
-      const lines = text.split("\n").filter((line) => line !== "");
+      if (text === "") {
+        return false;
+      }
+      const [table, curve = ""] = text.split("\n\n");
+      const lines = table.split("\n").filter((line) => line !== "");
       const reason = byId("DetailsReason");
       if (lines.length === 1 && lines[0].startsWith("refused\t")) {
         reason.textContent = "Frequency refused: " + lines[0].slice("refused\t".length) + ".";
         field.classList.add("refused");
         field.setAttribute("aria-invalid", "true");
-        return;
+        return true;
       }
       reason.textContent = "";
       field.classList.remove("refused");
@@ -312,15 +318,14 @@
         return row;
       });
       byId("DetailsTable").tBodies[0].replaceChildren(...rows);
-      plotImpedance(field.value);
+      plotImpedance(curve);
+      return true;
     };
     // |Z| against frequency on logarithmic axes, a line at the frequency of the table
     // (green) and at the self-resonance (red), a label at each decade.
-    const plotImpedance = (frequency) => {
+    const plotImpedance = (curve) => {
       const svg = byId("ImpedancePlot");
-      const text = module.ccall("WendovaImpedance", "string", ["number", "string", "string"],
-        [handle, detailsPanel, frequency]);
-      const lines = text.split("\n").filter((line) => line !== "");
+      const lines = curve.split("\n").filter((line) => line !== "");
       const make = (tag, attributes, content) => {
         const element = document.createElementNS("http://www.w3.org/2000/svg", tag);
         for (const [name, value] of Object.entries(attributes)) {
@@ -373,12 +378,11 @@
     };
     // A panel with no answer has no details to show.
     const showDetails = (panel) => {
-      if (module.ccall("WendovaDetails", "string", ["number", "string", "string"], [handle, panel, ""]) === "") {
-        return;
-      }
       detailsPanel = panel;
       byId("DetailsFrequency").value = "";
-      fillDetails();
+      if (!fillDetails()) {
+        return;
+      }
       details.showModal();
       details.querySelector(".ok").focus();
     };
