@@ -16,7 +16,7 @@ namespace {
 
 using Complex = std::complex<double>;
 constexpr double TwoPi = 2 * Pi;
-constexpr int MaxBasis = 12;
+constexpr int MaxBasis = 16;
 constexpr int MaxPairs = MaxBasis * (MaxBasis + 1) / 2;
 // Turns summed term by term either side of a point; beyond them, when the rest is long,
 // the sum over turns at a phase is taken as its integral (midpoint Euler–Maclaurin).
@@ -39,41 +39,48 @@ struct Helix {
     double Length;
 };
 
-// The overlap weights of the basis pairs at lag v: for f_m = sin(mπs/L), m odd,
-// Wa = ∫ f_m(s) f_n(s − v) ds and Wp = ∫ f_m'(s) f_n'(s − v) ds over the overlap. Both are
-// symmetric in m, n for odd m, n, and analytic in v, so they run on past v = L where the
-// sum over turns needs it. Pair index runs over i ≤ j.
+// The basis: sines f_m = sin(mπs/L) of odd order m (symmetric about the middle of the
+// wire, the only ones a source there drives), in ascending order.
+struct Basis {
+    int Count = 0;
+    std::array<int, MaxBasis> Order{};
+};
+
+// The overlap weights of the basis pairs at lag v: Wa = ∫ f_m(s) f_n(s − v) ds and
+// Wp = ∫ f_m'(s) f_n'(s − v) ds over the overlap. Both are symmetric in m, n for odd m, n,
+// and analytic in v, so they run on past v = L where the sum over turns needs it. The pair
+// index runs over i ≤ j.
 struct Weights {
     std::array<double, MaxPairs> A;
     std::array<double, MaxPairs> P;
 };
 
-void OverlapWeights(const Helix& h, int basis, double v, bool uniform, Weights& w) {
+void OverlapWeights(const Helix& h, const Basis& basis, double v, bool uniform, Weights& w) {
     if (uniform) {
         // A constant current: the weight of Neumann's integral.
         w.A[0] = h.Length - v;
         w.P[0] = 0;
         return;
     }
-    const double step = Pi * v / h.Length;
+    const double x = Pi * v / h.Length;
+    const double c2 = std::cos(2 * x);
+    const double s2 = std::sin(2 * x);
     std::array<double, MaxBasis> sn{};
     std::array<double, MaxBasis> cs{};
-    const double c2 = std::cos(2 * step);
-    double sPrev = -std::sin(step);
-    double cPrev = std::cos(step);
-    sn[0] = -sPrev;
-    cs[0] = cPrev;
-    for (int i = 1; i < basis; ++i) {
-        sn[i] = 2 * c2 * sn[i - 1] - sPrev;
-        cs[i] = 2 * c2 * cs[i - 1] - cPrev;
-        sPrev = sn[i - 1];
-        cPrev = cs[i - 1];
+    for (int i = 0; i < basis.Count; ++i) {
+        if (i > 0 && basis.Order[i] == basis.Order[i - 1] + 2) {
+            sn[i] = sn[i - 1] * c2 + cs[i - 1] * s2;
+            cs[i] = cs[i - 1] * c2 - sn[i - 1] * s2;
+        } else {
+            sn[i] = std::sin(basis.Order[i] * x);
+            cs[i] = std::cos(basis.Order[i] * x);
+        }
     }
     int k = 0;
-    for (int i = 0; i < basis; ++i) {
-        const double a = (2 * i + 1) * Pi / h.Length;
-        for (int j = i; j < basis; ++j, ++k) {
-            const double b = (2 * j + 1) * Pi / h.Length;
+    for (int i = 0; i < basis.Count; ++i) {
+        const double a = basis.Order[i] * Pi / h.Length;
+        for (int j = i; j < basis.Count; ++j, ++k) {
+            const double b = basis.Order[j] * Pi / h.Length;
             double t1;
             double t2;
             if (i == j) {
@@ -117,7 +124,7 @@ struct Layout {
 
 struct Accumulator {
     const Helix& H;
-    int Basis;
+    const Basis& Functions;
     bool Uniform;
     Kernel G;
     Moments& Sums;
@@ -127,8 +134,8 @@ struct Accumulator {
         const Complex g = weight * G(r);
         const double tangent = (H.Radius * H.Radius * cosTheta + H.Rise * H.Rise) / (H.Arc * H.Arc);
         Weights w;
-        OverlapWeights(H, Basis, x * H.Arc, Uniform, w);
-        const int pairs = Basis * (Basis + 1) / 2;
+        OverlapWeights(H, Functions, x * H.Arc, Uniform, w);
+        const int pairs = Uniform ? 1 : Functions.Count * (Functions.Count + 1) / 2;
         for (int k = 0; k < pairs; ++k) {
             Sums.A[k] += g * (tangent * w.A[k]);
             Sums.P[k] += g * w.P[k];
@@ -224,17 +231,26 @@ Layout PanelLayout(const Helix& h, double finest, double widest) {
     return layout;
 }
 
-// The widest panels (radians of the helix) that resolve the highest basis function and,
-// for the dynamic part (k > 0), the wave: within a turn, where the distance swings by the
-// diameter, and over the turns, where it grows by the pitch.
-Layout Panels(const Helix& h, int basis, double k, double finest) {
-    const double wave = h.Span / (2 * basis - 1);
-    Layout layout = PanelLayout(h, finest, std::min({Pi / 2, wave, k > 0 ? 1 / (k * h.Radius) : Pi}));
-    layout.FarPanel = std::min(wave, k > 0 ? 1 / (k * h.Rise) : wave);
+// The widest panels (radians of the helix) that resolve every basis function and, for the
+// dynamic part (k > 0), the wave: within a turn, where the distance swings by the
+// diameter, and over the turns, where it grows by the pitch. Over the turns at a fixed
+// phase, an order m near a multiple of 2N (N turns) varies only as fast as its distance
+// from that multiple.
+Layout Panels(const Helix& h, const Basis& basis, double k, double finest) {
+    const double turns = h.Span / TwoPi;
+    double highest = 1;
+    double slowest = 1;
+    for (int i = 0; i < basis.Count; ++i) {
+        const double m = basis.Order[i];
+        highest = std::max(highest, m);
+        slowest = std::max(slowest, std::abs(m - 2 * turns * std::round(m / (2 * turns))));
+    }
+    Layout layout = PanelLayout(h, finest, std::min({Pi / 2, h.Span / highest, k > 0 ? 1 / (k * h.Radius) : Pi}));
+    layout.FarPanel = std::min(2 * h.Span / slowest, k > 0 ? 2 / (k * h.Rise) : h.Span);
     return layout;
 }
 
-Moments StaticMoments(const Helix& h, int basis, bool uniform) {
+Moments StaticMoments(const Helix& h, const Basis& basis, bool uniform) {
     Moments m;
     const double narrowest = std::min(std::sqrt(h.Wire2), TwoPi * h.Rise) / h.Arc;
     Accumulator acc{h, basis, uniform, {0, true}, m};
@@ -242,54 +258,75 @@ Moments StaticMoments(const Helix& h, int basis, bool uniform) {
     return m;
 }
 
-Moments DynamicMoments(const Helix& h, int basis, double k) {
+Moments DynamicMoments(const Helix& h, const Basis& basis, double k) {
     Moments m;
     Accumulator acc{h, basis, false, {k, false}, m};
     acc.Integrate(Panels(h, basis, k, 0));
     return m;
 }
 
-// Input impedance at the middle of the wire: Z_in = 1 / (Vᵀ Z⁻¹ V), V_m = f_m(L/2).
-Complex InputImpedance(const Helix& h, int basis, const Moments& statics, double k) {
+// Input impedance at the middle of the wire: Z_in = 1 / (Vᵀ Z⁻¹ V), V_m = f_m(L/2),
+// Z = jωμ0/4π·A − j/(4πωε0)·P by Galerkin's method.
+Complex InputImpedance(const Helix& h, const Basis& basis, const Moments& statics, double k) {
     const Moments dyn = DynamicMoments(h, basis, k);
     constexpr double Eta = Mu0 * LightSpeed;
+    const int n = basis.Count;
     std::array<std::array<Complex, MaxBasis + 1>, MaxBasis> z{};
+    std::array<double, MaxBasis> feed{};
     int p = 0;
-    for (int i = 0; i < basis; ++i) {
-        for (int j = i; j < basis; ++j, ++p) {
+    for (int i = 0; i < n; ++i) {
+        for (int j = i; j < n; ++j, ++p) {
             const Complex a = statics.A[p] + dyn.A[p];
             const Complex s = statics.P[p] + dyn.P[p];
             z[i][j] = z[j][i] = Complex(0, Eta / (4 * Pi)) * (k * a - s / k);
         }
-        z[i][basis] = (i % 2 == 0) ? 1 : -1; // sin((2i + 1)π/2)
+        feed[i] = (basis.Order[i] % 4 == 1) ? 1 : -1; // sin(mπ/2)
+        z[i][n] = feed[i];
     }
     // Gaussian elimination with partial pivoting on the augmented matrix.
-    for (int c = 0; c < basis; ++c) {
+    for (int c = 0; c < n; ++c) {
         int best = c;
-        for (int r = c + 1; r < basis; ++r) {
+        for (int r = c + 1; r < n; ++r) {
             if (std::abs(z[r][c]) > std::abs(z[best][c])) {
                 best = r;
             }
         }
         std::swap(z[c], z[best]);
-        for (int r = c + 1; r < basis; ++r) {
+        for (int r = c + 1; r < n; ++r) {
             const Complex f = z[r][c] / z[c][c];
-            for (int q = c; q <= basis; ++q) {
+            for (int q = c; q <= n; ++q) {
                 z[r][q] -= f * z[c][q];
             }
         }
     }
     Complex current = 0;
     std::array<Complex, MaxBasis> x{};
-    for (int r = basis - 1; r >= 0; --r) {
-        Complex s = z[r][basis];
-        for (int q = r + 1; q < basis; ++q) {
+    for (int r = n - 1; r >= 0; --r) {
+        Complex s = z[r][n];
+        for (int q = r + 1; q < n; ++q) {
             s -= z[r][q] * x[q];
         }
         x[r] = s / z[r][r];
-        current += x[r] * ((r % 2 == 0) ? 1.0 : -1.0);
+        current += x[r] * feed[r];
     }
     return 1.0 / current;
+}
+
+// The orders 1, 3, … of `low` functions, and `ripple` more centred on the odd order
+// nearest 2N, whose period is one turn, where they do not repeat the low ones.
+Basis MakeBasis(double turns, int low, int ripple) {
+    Basis basis;
+    for (int i = 0; i < low && basis.Count < MaxBasis; ++i) {
+        basis.Order[basis.Count++] = 2 * i + 1;
+    }
+    const int centre = 2 * static_cast<int>(std::floor(turns)) + 1;
+    for (int i = 0; i < ripple && basis.Count < MaxBasis; ++i) {
+        const int m = centre + 2 * (i - ripple / 2);
+        if (m > 2 * low - 1) {
+            basis.Order[basis.Count++] = m;
+        }
+    }
+    return basis;
 }
 
 } // namespace
@@ -307,14 +344,122 @@ bool Valid(double radius, double pitch, double wireRadius, double turns) {
            std::isfinite(radius * pitch * turns);
 }
 
+// The first crossing from below by bracketing and false position (Illinois).
+template <class Reactance>
+double Bracketed(const Reactance& reactance, double start) {
+    constexpr double Step = 1.25;
+    double lo = start;
+    double xlo = reactance(lo);
+    for (int i = 0; i < 40 && xlo > 0; ++i) {
+        lo /= 2;
+        xlo = reactance(lo);
+    }
+    double hi = lo;
+    double xhi = xlo;
+    for (int i = 0; i < 60 && xhi <= 0; ++i) {
+        lo = hi;
+        xlo = xhi;
+        hi *= Step;
+        xhi = reactance(hi);
+    }
+    if (!(xlo <= 0 && xhi > 0)) {
+        return std::nan("");
+    }
+    int side = 0;
+    double f = lo;
+    for (int i = 0; i < 60 && hi - lo > 1e-7 * hi; ++i) {
+        f = (lo * xhi - hi * xlo) / (xhi - xlo);
+        const double x = reactance(f);
+        if (x > 0) {
+            hi = f;
+            xhi = x;
+            xlo /= side == -1 ? 2 : 1;
+            side = -1;
+        } else {
+            lo = f;
+            xlo = x;
+            xhi /= side == 1 ? 2 : 1;
+            side = 1;
+        }
+    }
+    return f;
+}
+
+// The frequency F of a line's reactance X = −Z·cot(πf/2F), Z > 0, through two points:
+// the root of Xa·sin(ua)·cos(ub) − Xb·sin(ub)·cos(ua), u = πf/2F, found by stepping F up
+// from half the higher frequency (where u reaches π) and bisecting; NaN if there is none.
+double LineFit(double fa, double xa, double fb, double xb) {
+    const auto h = [&](double f) {
+        const double ua = Pi * fa / (2 * f);
+        const double ub = Pi * fb / (2 * f);
+        return xa * std::sin(ua) * std::cos(ub) - xb * std::sin(ub) * std::cos(ua);
+    };
+    const double top = std::max(fa, fb);
+    double lo = 0.501 * top;
+    double hlo = h(lo);
+    for (double hi = lo * 1.05; hi < 100 * top; lo = hi, hi *= 1.05) {
+        const double hhi = h(hi);
+        if ((hlo < 0) == (hhi < 0)) {
+            hlo = hhi;
+            continue;
+        }
+        double a = lo;
+        double b = hi;
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (a + b) / 2;
+            ((h(mid) < 0) == (hlo < 0) ? a : b) = mid;
+        }
+        const double f = (a + b) / 2;
+        if (-xa * std::tan(Pi * fa / (2 * f)) > 0) {
+            return f;
+        }
+        hlo = hhi;
+    }
+    return std::nan("");
+}
+
+// The lowest frequency where the reactance crosses zero from below. Up to its first
+// antiresonance a centre-fed wire behaves much as an open line, X = −Z·cot(πf/2F); the line
+// through the last two points gives the next guess, which converges in a few steps.
+// Should the fit fail, the crossing is bracketed and closed by false position.
+template <class Reactance>
+double FirstZero(const Reactance& reactance, double halfWave) {
+    double fa = 0.4 * halfWave;
+    double xa = reactance(fa);
+    for (int i = 0; i < 40 && xa > 0; ++i) {
+        fa /= 2;
+        xa = reactance(fa);
+    }
+    if (!(xa < 0)) {
+        return std::nan("");
+    }
+    double fb = 1.5 * fa;
+    double xb = reactance(fb);
+    for (int i = 0; i < 12; ++i) {
+        const double fc = LineFit(fa, xa, fb, xb);
+        if (!(fc > 0)) {
+            break;
+        }
+        if (std::abs(fc - fb) < 1e-6 * fc) {
+            return fc;
+        }
+        fa = fb;
+        xa = xb;
+        fb = fc;
+        xb = reactance(fc);
+    }
+    return Bracketed(reactance, 0.4 * halfWave);
+}
+
 } // namespace
 
 std::complex<double> HelixMidImpedance(double radius, double pitch, double wireRadius,
-                                       double turns, double frequency, int basis) {
-    if (!Valid(radius, pitch, wireRadius, turns) || basis < 1 || basis > MaxBasis) {
+                                       double turns, double frequency, BasisCount count) {
+    if (!Valid(radius, pitch, wireRadius, turns) || count.Low < 1) {
         return {std::nan(""), std::nan("")};
     }
     const Helix h = MakeHelix(radius, pitch, wireRadius, turns);
+    const Basis basis = MakeBasis(turns, count.Low, count.Ripple);
     const Moments statics = StaticMoments(h, basis, false);
     return InputImpedance(h, basis, statics, TwoPi * frequency / LightSpeed);
 }
@@ -324,71 +469,28 @@ double ReducedKernelInductance(double radius, double pitch, double wireRadius, d
         return std::nan("");
     }
     const Helix h = MakeHelix(radius, pitch, wireRadius, turns);
-    return Mu0 / (4 * Pi) * StaticMoments(h, 1, true).A[0].real();
+    return Mu0 / (4 * Pi) * StaticMoments(h, MakeBasis(turns, 1, 0), true).A[0].real();
 }
 
 SelfResonance HelixResonance(double radius, double pitch, double wireRadius, double turns,
-                             int basis) {
-    SelfResonance result{std::nan(""), basis, false};
-    if (!Valid(radius, pitch, wireRadius, turns) || basis < 1 || basis > MaxBasis) {
+                             BasisCount count) {
+    SelfResonance result{std::nan(""), 0, false};
+    if (!Valid(radius, pitch, wireRadius, turns) || count.Low < 1) {
         return result;
     }
     const Helix h = MakeHelix(radius, pitch, wireRadius, turns);
+    const Basis basis = MakeBasis(turns, count.Low, count.Ripple);
+    result.Basis = basis.Count;
     const Moments statics = StaticMoments(h, basis, false);
     const auto reactance = [&](double f) {
         return InputImpedance(h, basis, statics, TwoPi * f / LightSpeed).imag();
     };
-    // Bracket the first crossing from below: start under the wire's half-wave frequency and
-    // step by less than the distance to the first antiresonance (about twice the resonance).
-    const double halfWave = LightSpeed / (2 * h.Length);
-    constexpr double Step = 1.25;
-    double lo = 0.4 * halfWave;
-    double xlo = reactance(lo);
-    double hi = lo;
-    double xhi = xlo;
-    for (int i = 0; i < 60 && xlo > 0; ++i) {
-        hi = lo;
-        xhi = xlo;
-        lo /= Step;
-        xlo = reactance(lo);
-    }
-    for (int i = 0; i < 60 && xhi <= 0; ++i) {
-        lo = hi;
-        xlo = xhi;
-        hi *= Step;
-        xhi = reactance(hi);
-    }
-    if (!(xlo <= 0 && xhi > 0)) {
-        return result;
-    }
-    // Illinois false position on the bracket.
-    int side = 0;
-    double f = lo;
-    for (int i = 0; i < 60 && hi - lo > 1e-7 * hi; ++i) {
-        f = (lo * xhi - hi * xlo) / (xhi - xlo);
-        const double x = reactance(f);
-        if (x > 0) {
-            hi = f;
-            xhi = x;
-            if (side == -1) {
-                xlo /= 2;
-            }
-            side = -1;
-        } else {
-            lo = f;
-            xlo = x;
-            if (side == 1) {
-                xhi /= 2;
-            }
-            side = 1;
-        }
-    }
-    result.Frequency = f;
+    result.Frequency = FirstZero(reactance, LightSpeed / (2 * h.Length));
     return result;
 }
 
 double HelixSelfResonance(double radius, double pitch, double wireRadius, double turns) {
-    return HelixResonance(radius, pitch, wireRadius, turns, DefaultBasis).Frequency;
+    return HelixResonance(radius, pitch, wireRadius, turns, {}).Frequency;
 }
 
 } // namespace wendova::physics

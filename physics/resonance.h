@@ -5,7 +5,10 @@
 
 namespace wendova::physics {
 
-constexpr int DefaultBasis = 6;
+struct BasisCount {
+    int Low = 6;
+    int Ripple = 0;
+};
 
 struct SelfResonance {
     double Frequency;  // hertz; NaN where the model cannot give one
@@ -14,10 +17,10 @@ struct SelfResonance {
 };
 
 SelfResonance HelixResonance(double radius, double pitch, double wireRadius, double turns,
-                             int basis);
+                             BasisCount count);
 double HelixSelfResonance(double radius, double pitch, double wireRadius, double turns);
 std::complex<double> HelixMidImpedance(double radius, double pitch, double wireRadius,
-                                       double turns, double frequency, int basis);
+                                       double turns, double frequency, BasisCount count);
 double ReducedKernelInductance(double radius, double pitch, double wireRadius, double turns);
 
 } // namespace wendova::physics
