@@ -44,6 +44,9 @@ struct Helix {
 struct Basis {
     int Count = 0;
     std::array<int, MaxBasis> Order{};
+    // The multiple of 2N nearest each order: at whole turns n of lag the sine's phase is the
+    // same less 2π·n times it, which varies slowly in n (see Accumulator::Far).
+    std::array<double, MaxBasis> Alias{};
     // Per pair, with a = mπ/L and b = nπ/L: 1/(a − b) (1/a for m = n), 1/(a + b) and a·b.
     std::array<double, MaxPairs> InverseDifference{};
     std::array<double, MaxPairs> InverseSum{};
@@ -59,7 +62,8 @@ struct Weights {
     std::array<double, MaxPairs> P;
 };
 
-void OverlapWeights(const Helix& h, const Basis& basis, double v, bool uniform, Weights& w) {
+void OverlapWeights(const Helix& h, const Basis& basis, double v, double turnsBack, bool uniform,
+                    Weights& w) {
     if (uniform) {
         // A constant current: the weight of Neumann's integral.
         w.A[0] = h.Length - v;
@@ -72,12 +76,14 @@ void OverlapWeights(const Helix& h, const Basis& basis, double v, bool uniform, 
     std::array<double, MaxBasis> sn{};
     std::array<double, MaxBasis> cs{};
     for (int i = 0; i < basis.Count; ++i) {
-        if (i > 0 && basis.Order[i] == basis.Order[i - 1] + 2) {
+        if (i > 0 && basis.Order[i] == basis.Order[i - 1] + 2 &&
+            basis.Alias[i] == basis.Alias[i - 1]) {
             sn[i] = sn[i - 1] * c2 + cs[i - 1] * s2;
             cs[i] = cs[i - 1] * c2 - sn[i - 1] * s2;
         } else {
-            sn[i] = std::sin(basis.Order[i] * x);
-            cs[i] = std::cos(basis.Order[i] * x);
+            const double phase = basis.Order[i] * x - TwoPi * turnsBack * basis.Alias[i];
+            sn[i] = std::sin(phase);
+            cs[i] = std::cos(phase);
         }
     }
     int k = 0;
@@ -130,11 +136,11 @@ struct Accumulator {
     Kernel G;
     Moments& Sums;
 
-    void Add(double chord2, double cosTheta, double x, double weight) {
+    void Add(double chord2, double cosTheta, double x, double weight, double turnsBack = 0) {
         const double r = std::sqrt(chord2 + H.Rise * H.Rise * x * x + H.Wire2);
         const double tangent = (H.Radius * H.Radius * cosTheta + H.Rise * H.Rise) / (H.Arc * H.Arc);
         Weights w;
-        OverlapWeights(H, Functions, x * H.Arc, Uniform, w);
+        OverlapWeights(H, Functions, x * H.Arc, turnsBack, Uniform, w);
         const int pairs = Uniform ? 1 : Functions.Count * (Functions.Count + 1) / 2;
         if (G.Static) {
             const double g = weight / r;
@@ -167,7 +173,9 @@ struct Accumulator {
             return;
         }
         // Σ f(2πn + shift) ≈ ∫ f dx / 2π from (first − ½) to (last + ½) turns; panels double
-        // from the start (the kernel falls as 1/x) up to the widest the weights allow.
+        // from the start (the kernel falls as 1/x) up to the widest the weights allow. An
+        // order m near 2N·j turns about j times a turn: at whole turns it equals its phase
+        // less 2π·n·j, which is smooth in n, and that is what the integral takes.
         const double xb = TwoPi * (last + 0.5) + shift;
         double xa = TwoPi * (first - 0.5) + shift;
         while (xa < xb) {
@@ -176,8 +184,9 @@ struct Accumulator {
             const double half = (to - xa) / 2;
             for (int i = 0; i < 5; ++i) {
                 const double w = weight * GaussWeights[i] * half / TwoPi;
-                Add(chord2, cosTheta, mid - half * GaussNodes[i], w);
-                Add(chord2, cosTheta, mid + half * GaussNodes[i], w);
+                for (const double node : {mid - half * GaussNodes[i], mid + half * GaussNodes[i]}) {
+                    Add(chord2, cosTheta, node, w, (node - shift) / TwoPi);
+                }
             }
             xa = to;
         }
@@ -340,6 +349,7 @@ Basis MakeBasis(double length, double turns, int low, int ripple) {
     }
     int k = 0;
     for (int i = 0; i < basis.Count; ++i) {
+        basis.Alias[i] = std::round(basis.Order[i] / (2 * turns));
         const double a = basis.Order[i] * Pi / length;
         for (int j = i; j < basis.Count; ++j, ++k) {
             const double b = basis.Order[j] * Pi / length;
