@@ -82,6 +82,8 @@ void TestResonance::againstNec_data() {
     QTest::newRow("20 turns, pitch 3 wires") << 20.0 << 30.0 << 3.0 << 1.0 << 8.51309e7;
     // tools/nec-resonance --turns 30 --diameter 10 --pitch 5 --wire 0.5 --row
     QTest::newRow("30 turns, length/diameter 15") << 30.0 << 10.0 << 5.0 << 0.5 << 2.65427e8;
+    // tools/nec-resonance --turns 40 --diameter 20 --pitch 1.5 --wire 0.5 --row
+    QTest::newRow("40 turns, pitch 3 wires") << 40.0 << 20.0 << 1.5 << 0.5 << 7.30137e7;
     // tools/nec-resonance --turns 50 --diameter 10 --pitch 6 --wire 0.3 --row
     QTest::newRow("50 turns, pitch 20 wires, length/diameter 30")
         << 50.0 << 10.0 << 6.0 << 0.3 << 1.64326e8;
