@@ -35,6 +35,9 @@
 // from 1.5 to 200 turns, pitch 2.5 to 20 wire diameters and length/diameter 0.1 to 30
 // (tests/physics/test_resonance.cpp), reading slightly high. Enamel, formers and leads are not
 // in it: a coil close-wound on a former resonates lower than this.
+//
+// Cost: the static part once, then six to eight frequencies; from one turn to thousands of
+// turns it stays within tens of milliseconds.
 #pragma once
 
 #include "physics/helixwire.h"
@@ -43,8 +46,6 @@
 
 namespace wendova::physics {
 
-// The default BasisCount (physics/helixwire.h) holds the resonance within about 0.2 % of the
-// basis's own limit.
 struct SelfResonance {
     double Frequency;  // hertz; NaN where the model gives none
     int Basis;         // sine functions used
@@ -53,7 +54,10 @@ struct SelfResonance {
 
 // Self-resonance of `turns` turns of wire of radius `wireRadius` wound at `radius` (axis to
 // wire centre) with `pitch` metres a turn. NaN for no turns, a negative radius, or a pitch
-// below the wire diameter; outside the domain above the figure is given but flagged.
+// below the wire diameter; outside the domain above the figure is given but flagged (more
+// turns are the same model, not held against NEC-2; closer turns lack their proximity). The
+// default BasisCount (physics/helixwire.h), 14 sines at most, holds the resonance within
+// about 0.2 % of the basis's own limit; 6 low and 4 per-turn orders hold it within 0.5 %.
 SelfResonance HelixResonance(double radius, double pitch, double wireRadius, double turns,
                              BasisCount count = {});
 double HelixSelfResonance(double radius, double pitch, double wireRadius, double turns);
