@@ -31,6 +31,10 @@ constexpr double CloseWound = 1.5;
 // 1.2 diameters apart, 16 turns 1.5 apart): the row's shielding of the axial field and the
 // interpolated radial loss are not exact there.
 constexpr double TouchingPitch = 1.05;
+// Touching turns (pitch up to TouchingPitch) above radius/depth TouchingDepth: against the
+// brute force of 24 turns on a core of 8 wire radii and of 55 turns on 42 the figure is
+// 7 to 9 % off, one high and one low; below it, within 1 %.
+constexpr double TouchingDepth = 2.5;
 constexpr double NearPitch = 1.6;
 constexpr double NearPitchDepth = 1.5;
 
@@ -278,7 +282,8 @@ FieldSums SumFields(const std::vector<Layer>& layers, double wireRadius) {
     FieldSums sums;
     for (const auto& [layer, layerWeight] : Samples(static_cast<int>(layers.size()), 2, 4)) {
         const Layer& l = layers[layer];
-        for (const auto& [turn, turnWeight] : Samples(l.Count, l.Count > 64 ? 4 : 8, 6)) {
+        for (const auto& [turn, turnWeight] :
+             Samples(l.Count, l.Count > 64 ? 4 : 8, l.Count > 64 ? 4 : 6)) {
             AddTurn(layers, layer, turn, layerWeight * turnWeight, wireRadius, sums);
         }
         if (l.Fraction > 0) {
@@ -314,6 +319,7 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
     if (w.Turns < FewTurns && w.Pitch < CloseWound * w.WireDiameter) {
         fewClose_ = true;
     }
+    touching_ = w.Pitch <= TouchingPitch * w.WireDiameter;
     nearPitch_ = w.Pitch > TouchingPitch * w.WireDiameter && w.Pitch < NearPitch * w.WireDiameter;
     if (w.Turns < MinTurns || w.Turns > MaxTurns) {
         outside_ = "turns outside 2 to 1,000";
@@ -392,6 +398,10 @@ Figure WindingResistance::Factor(double frequency) const {
     std::string why = outside_;
     if (fewClose_ && q > 1) {
         why = JoinNotes(why, "fewer than 8 close-wound turns: neighbours' shielding overstated");
+    }
+    if (touching_ && !fewClose_ && q > TouchingDepth) {
+        why = JoinNotes(why, "close-wound above 2.5 skin depths in the wire radius: within 9 % "
+                             "of the brute force");
     }
     if (nearPitch_ && q > NearPitchDepth) {
         why = JoinNotes(why, "turns 1.05 to 1.6 wire diameters apart: may read up to 7 % low");

@@ -39,10 +39,12 @@
 // (the brute force's reach; beyond, every part of the loss is at its surface-current
 // limit, growing as √f). The figure is flagged outside its domain where the brute force
 // found it off: fewer than 8 turns closer than 1.5 wire diameters (reads up to 45 % high
-// above radius/depth 1), turns 1.05 to 1.6 diameters apart above radius/depth 1.5 (up to
-// 7 % low), several layers above radius/depth 0.7 (the touching wires of neighbouring
-// layers shield each other in a way the row does not hold: 2 to 28 % off), more than
-// 1,000 turns, 30 layers or radius/depth 30.
+// above radius/depth 1), touching turns above radius/depth 2.5 (7 to 9 % off, high for
+// thick wire on a small core, low for thin wire on a wide one: the row's picture of the
+// layer misses part of the interplay of the wire's curvature and its neighbours there),
+// turns 1.05 to 1.6 diameters apart above radius/depth 1.5 (up to 7 % low), several layers above
+// radius/depth 0.7 (the touching wires of neighbouring layers shield each other in a way the row
+// does not hold: 2 to 28 % off), more than 1,000 turns, 30 layers or radius/depth 30.
 #pragma once
 
 #include "physics/figure.h"
@@ -79,6 +81,8 @@ private:
     bool fewClose_ = false;
     // Turns a little apart: outside the domain above radius/depth 1.5.
     bool nearPitch_ = false;
+    // Touching turns: outside the domain above radius/depth 2.5.
+    bool touching_ = false;
     // Several layers: outside the domain above radius/depth 0.7.
     bool multilayerShielding_ = false;
 };

@@ -262,7 +262,7 @@ private:
     static std::vector<Complex> Gmres(const Apply& apply, const Precondition& precondition,
                                       const std::vector<Complex>& b) {
         const size_t n = b.size();
-        const int restart = 80;
+        const int restart = 150;
         std::vector<Complex> x(n, 0);
         const auto norm = [](const std::vector<Complex>& v) {
             double s = 0;
@@ -272,7 +272,7 @@ private:
             return std::sqrt(s);
         };
         const double target = 1e-10 * norm(b);
-        for (int cycle = 0; cycle < 20; ++cycle) {
+        for (int cycle = 0; cycle < 30; ++cycle) {
             std::vector<Complex> r;
             apply(x, r);
             for (size_t i = 0; i < n; ++i) {

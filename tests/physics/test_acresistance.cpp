@@ -25,6 +25,22 @@ double FrequencyFor(double q, double radius) {
     return CopperResistivity / (Pi * Mu0 * depth * depth);
 }
 
+// The committed brute-force table's rows, split at tabs (comments left out).
+QList<QStringList> BruteRows() {
+    QList<QStringList> rows;
+    QFile file(QFINDTESTDATA("data/ac_resistance_brute.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return rows;
+    }
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!line.isEmpty() && !line.startsWith('#')) {
+            rows.append(line.split('\t'));
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestAcResistance : public QObject {
@@ -38,7 +54,7 @@ private slots:
     void lowFrequencyIsDc_data();
     void lowFrequencyIsDc();
     void surfaceCurrentLimit();
-    void typicalCoilWithin();
+    void typicalCoil();
     void outsideTheDomain_data();
     void outsideTheDomain();
 };
@@ -53,15 +69,8 @@ void TestAcResistance::againstBruteForce_data() {
     QTest::addColumn<double>("radius");
     QTest::addColumn<double>("q");
     QTest::addColumn<double>("brute");
-    QFile file(QFINDTESTDATA("data/ac_resistance_brute.tsv"));
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     int rows = 0;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith('#')) {
-            continue;
-        }
-        const QStringList f = line.split('\t');
+    for (const QStringList& f : BruteRows()) {
         QCOMPARE(f.size(), 9);
         QTest::addRow("%s", qPrintable(f[8]))
             << f[0] << f[1].toDouble() << f[2].toDouble() << f[3].toDouble() << f[4].toDouble()
@@ -156,16 +165,28 @@ void TestAcResistance::surfaceCurrentLimit() {
     QCOMPARE(w.Factor(FrequencyFor(400, Wire / 2)).State, Validity::Outside);
 }
 
-void TestAcResistance::typicalCoilWithin() {
+void TestAcResistance::typicalCoil() {
     // 55.5 turns of 0.5 mm wire close-wound on a 10 mm core at 1 MHz (radius/depth 3.8):
-    // within the domain, above the lone wire's skin effect and below Ferreira's round wire
-    // in the undisturbed layer field, which ignores the neighbours' shielding.
+    // above the lone wire's skin effect, below Ferreira's round wire in the undisturbed
+    // layer field (which ignores the neighbours' shielding), and within 10 % of the brute
+    // force of 55 such turns (the table's row "one 55 1 21"), which the note says.
     const WindingResistance w(OneLayerWinding{55.5, 10e-3, 0.5e-3, 0.5e-3});
     const Figure f = w.Factor(1e6);
     const double q = 0.25e-3 / SkinDepth(1e6);
-    QCOMPARE(f.State, Validity::Within);
     QVERIFY2(f.Value > SkinEffectRatio(q) * 1.5, qPrintable(QString::number(f.Value)));
     QVERIFY2(f.Value < RoundWireFactor(q, 1, 1), qPrintable(QString::number(f.Value)));
+    double brute = 0;
+    for (const QStringList& row : BruteRows()) {
+        if (row[0] == "one" && row[1] == "55" && row[2] == "1" && row[3] == "21") {
+            brute = row[5].toDouble();
+        }
+    }
+    QVERIFY(brute > 0);
+    QVERIFY2(std::abs(f.Value / brute - 1) <= 0.1,
+             qPrintable(QString("%1 against %2").arg(f.Value).arg(brute)));
+    QVERIFY2(QString::fromStdString(f.Note).contains("within 9 %"), f.Note.c_str());
+    // Below 2.5 skin depths the same coil is within the domain.
+    QCOMPARE(w.Factor(3e5).State, Validity::Within);
     QCOMPARE(w.AccuracyPercent(), 3.0);
 }
 
