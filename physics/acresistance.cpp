@@ -370,7 +370,7 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
     const double diameter = 2 * (lattice.InnerRadius + (layers_ - 1) * lattice.LayerPitch / 2);
     const double shape = length / diameter;
     // The shielding between touching wires of neighbouring layers is not the row's: against
-    // the brute force of 2 to 10 layers the figure is 2 to 28 % off above radius/depth 1.
+    // the brute force of 2 to 10 layers the figure is up to 41 % off above radius/depth 1.
     multilayerShielding_ = layers_ > 1;
     if (layers_ > MaxLayers) {
         outside_ = "more than 30 layers";
@@ -408,7 +408,7 @@ Figure WindingResistance::Factor(double frequency) const {
     }
     if (multilayerShielding_ && q > 0.7) {
         why = JoinNotes(why, "several layers: the shielding between layers is approximate "
-                             "(within 30 % of the brute force)");
+                             "(up to 41 % off the brute force)");
     }
     if (q > MaxRadiusOverDepth) {
         why = JoinNotes(why, "wire radius above 30 skin depths");

@@ -19,32 +19,33 @@
 // low for close-wound wire. The field's geometry is worked once per winding from the turns
 // as coaxial loops (the field of a circular loop by the complete elliptic integrals):
 // axial and radial field at the centre of sample turns from all the other turns (near
-// turns one by one, far ones as the Euler–Maclaurin integral), plus the turn's own
-// curvature field I/(4πR)·(ln(8R/a) − 1/4) (the field at the centre of a thick ring's
-// section, as in Kelvin's and Lamb's vortex-ring speed). The field of the currents is the
-// low-frequency one: at high frequency the currents crowd but their centre stays at the
-// wire's centre to first order, as Butterworth found for short coils (S. Butterworth,
-// "Eddy-current losses in cylindrical conductors, with special applications to the
-// alternating current resistances of short coils", Phil. Trans. R. Soc. A 222, 1922;
-// Proc. Phys. Soc. 1926) and Medhurst measured (R. G. Medhurst, "H.F. resistance and
-// self-capacitance of single-layer solenoids", Wireless Engineer 24, 1947).
+// turns one by one, far ones as the Euler–Maclaurin integral), plus the turn's own bend
+// field I/(4πR)·(ln(8R/a) − c) (Lamb's vortex ring of uniform core has c = 1/4; c = 1.25
+// is fitted to the brute force of lone rings). The split of a coil's loss into each
+// wire's own skin effect and its eddy loss in the field of the rest is Butterworth's
+// (S. Butterworth, "Eddy-current losses in cylindrical conductors, with special
+// applications to the alternating current resistances of short coils", Phil. Trans. R.
+// Soc. A 222, 1922); Medhurst measured one-layer coils against it (R. G. Medhurst, "H.F.
+// resistance and self-capacitance of single-layer solenoids", Wireless Engineer 24,
+// 1947); none of his rows are held in the tests (none were found to copy).
 //
-// Two constants are fitted to the brute force, not derived: the bend's field offset (1.25,
-// see acresistance.cpp) and the weight 0.33 that puts the loss of the radial field at a
-// layer's ends between the lone wire's and the endless row's.
+// Two constants are fitted to the brute force, not derived: the bend's field offset c and
+// the weight 0.33 that puts the loss of the radial field at a layer's ends between the
+// lone wire's and the endless row's (acresistance.cpp).
 //
-// Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table):
-// one layer within 3 % for pitch 1 to 10 wire diameters, winding length over diameter 0.1
-// to 10, 2 to 24 turns (as far as the brute force reaches), radius over skin depth up to 6
-// (the brute force's reach; beyond, every part of the loss is at its surface-current
-// limit, growing as √f). The figure is flagged outside its domain where the brute force
-// found it off: fewer than 8 turns closer than 1.5 wire diameters (reads up to 45 % high
-// above radius/depth 1), touching turns above radius/depth 2.5 (7 to 9 % off, high for
-// thick wire on a small core, low for thin wire on a wide one: the row's picture of the
-// layer misses part of the interplay of the wire's curvature and its neighbours there),
-// turns 1.05 to 1.6 diameters apart above radius/depth 1.5 (up to 7 % low), several layers above
-// radius/depth 0.7 (the touching wires of neighbouring layers shield each other in a way the row
-// does not hold: 2 to 28 % off), more than 1,000 turns, 30 layers or radius/depth 30.
+// Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table,
+// which the figure must meet wherever it says it is within its domain): one layer within
+// 3 % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10, 2 to 55
+// turns (as far as the brute force reaches) and radius over skin depth up to 6 (beyond,
+// every part of the loss is at its surface-current limit, growing as √f). The figure is
+// flagged outside its domain where the brute force found it off: fewer than 8 turns closer
+// than 1.5 wire diameters (up to 50 % high above radius/depth 1); touching turns above
+// radius/depth 2.5 (7 to 9 % off, high for thick wire on a small core, low for thin wire
+// on a wide one: the row's picture of the layer misses part of the interplay of the bend
+// and the neighbours there); turns 1.05 to 1.6 diameters apart above radius/depth 1.5 (up
+// to 7 % low); several layers above radius/depth 0.7 (the touching wires of neighbouring
+// layers shield each other in a way the row does not hold: up to 41 % off); more than
+// 1,000 turns, 30 layers or radius/depth 30.
 #pragma once
 
 #include "physics/figure.h"
