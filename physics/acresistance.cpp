@@ -1,0 +1,419 @@
+// SPDX-License-Identifier: MIT
+#include "physics/acresistance.h"
+
+#include "physics/loops.h"
+#include "physics/losses.h"
+#include "physics/wirerow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace wendova::physics {
+
+namespace {
+
+// The domain the tests hold the figure in.
+constexpr double MaxRadiusOverDepth = 30;
+constexpr double MaxPitchOverDiameter = 10;
+constexpr double MinLengthOverDiameter = 0.1;
+constexpr double MaxLengthOverDiameter = 10;
+constexpr double MinTurns = 2;
+constexpr double MaxTurns = 1000;
+constexpr double MaxLayers = 30;
+// Below this many turns wound closer than CloseWound wire diameters, the shielding between
+// the few touching neighbours is not the endless row's: the figure reads high (by 10 to
+// 45 % for two or three touching turns at radius/depth 2 to 6 in the brute force).
+constexpr double FewTurns = 8;
+constexpr double CloseWound = 1.5;
+// Turns a little apart (more than TouchingPitch but closer than NearPitch wire diameters)
+// read 3 to 7 % low against the brute force above radius/depth NearPitchDepth (20 turns
+// 1.2 diameters apart, 16 turns 1.5 apart): the row's shielding of the axial field and the
+// interpolated radial loss are not exact there.
+constexpr double TouchingPitch = 1.05;
+// Touching turns (pitch up to TouchingPitch) above radius/depth TouchingDepth: against the
+// brute force of 24 turns on a core of 8 wire radii and of 55 turns on 42 the figure is
+// 7 to 9 % off, one high and one low; below it, within 1 %.
+constexpr double TouchingDepth = 2.5;
+constexpr double NearPitch = 1.6;
+constexpr double NearPitchDepth = 1.5;
+
+struct Field {
+    double Radial = 0;
+    double Axial = 0;
+};
+
+// Field of a circular loop of radius `a` carrying one ampere at the point `r` from the axis
+// and `z` from the loop's plane, amperes per metre (complete elliptic integrals by the
+// arithmetic-geometric mean).
+Field LoopField(double a, double r, double z) {
+    const double outer2 = (a + r) * (a + r) + z * z;
+    const double inner2 = (a - r) * (a - r) + z * z;
+    const double k2 = 4 * a * r / outer2;
+    double an = 1;
+    double bn = std::sqrt(inner2 / outer2);
+    double cn = std::sqrt(k2);
+    double sum = k2 / 2;
+    double weight = 0.5;
+    for (int i = 0; i < 30 && std::abs(an - bn) > 1e-15 * an; ++i) {
+        const double next = (an + bn) / 2;
+        cn = (an - bn) / 2;
+        bn = std::sqrt(an * bn);
+        an = next;
+        weight *= 2;
+        sum += weight * cn * cn;
+    }
+    const double bigK = Pi / (2 * an);
+    const double bigE = bigK * (1 - sum);
+    const double scale = 1 / (2 * Pi * std::sqrt(outer2));
+    Field f;
+    f.Axial = scale * (bigK + (a * a - r * r - z * z) / inner2 * bigE);
+    f.Radial = r > 0 ? scale * z / r * (-bigK + (a * a + r * r + z * z) / inner2 * bigE) : 0;
+    return f;
+}
+
+// A layer of loops: `Count` whole turns `Pitch` apart from `Start`, and a part turn of
+// current `Fraction` at the next place.
+struct Layer {
+    double Radius = 0;
+    double Start = 0;
+    double Pitch = 0;
+    int Count = 0;
+    double Fraction = 0;
+};
+
+constexpr double GaussNodes[2] = {0.3399810435848563, 0.8611363115940526};
+constexpr double GaussWeights[2] = {0.6521451548625461, 0.3478548451374538};
+
+// ∫ f(t) dt from `lo` to `hi` by four-point Gauss–Legendre on panels doubling in width
+// away from `near`, the first `first` wide.
+template <class F> Field Integral(const F& f, double lo, double hi, double near, double first) {
+    Field sum;
+    const auto panel = [&](double a, double b) {
+        const double mid = (a + b) / 2;
+        const double half = (b - a) / 2;
+        for (int i = 0; i < 2; ++i) {
+            for (const double t : {mid - half * GaussNodes[i], mid + half * GaussNodes[i]}) {
+                const Field v = f(t);
+                sum.Radial += half * GaussWeights[i] * v.Radial;
+                sum.Axial += half * GaussWeights[i] * v.Axial;
+            }
+        }
+    };
+    // Panels walk away from the near point on each side it has.
+    const double centre = std::clamp(near, lo, hi);
+    for (int side = -1; side <= 1; side += 2) {
+        const double end = side < 0 ? lo : hi;
+        double from = centre;
+        for (double w = first; std::abs(end - from) > 1e-12; w *= 2) {
+            const double to = side < 0 ? std::max(end, from - w) : std::min(end, from + w);
+            panel(std::min(from, to), std::max(from, to));
+            from = to;
+        }
+    }
+    return sum;
+}
+
+// Σ f(j) for j = first … last, as the midpoint integral with its Euler–Maclaurin end
+// correction −(f′(b) − f′(a))/24.
+template <class F> Field SmoothSum(const F& f, int first, int last, double near, double width) {
+    if (last < first) {
+        return {};
+    }
+    const double a = first - 0.5;
+    const double b = last + 0.5;
+    Field s = Integral(f, a, b, near, width);
+    const double h = 0.25;
+    const Field fa0 = f(a - h), fa1 = f(a + h), fb0 = f(b - h), fb1 = f(b + h);
+    s.Radial -= ((fb1.Radial - fb0.Radial) - (fa1.Radial - fa0.Radial)) / (2 * h) / 24;
+    s.Axial -= ((fb1.Axial - fb0.Axial) - (fa1.Axial - fa0.Axial)) / (2 * h) / 24;
+    return s;
+}
+
+// Turns next to the point summed one by one, within this many pitches.
+constexpr int NearTurns = 8;
+
+// Field at (r, z) of the layer's loops, leaving out loop `skip` (−1 for none).
+Field LayerField(const Layer& l, double r, double z, int skip) {
+    const auto at = [&](double t) { return LoopField(l.Radius, r, z - l.Start - t * l.Pitch); };
+    const double centre = (z - l.Start) / l.Pitch;
+    const double apart = std::abs(l.Radius - r) / l.Pitch;
+    Field sum;
+    const auto add = [&sum](const Field& f, double weight) {
+        sum.Radial += weight * f.Radial;
+        sum.Axial += weight * f.Axial;
+    };
+    if (apart < 2) {
+        const int lo = std::max(0, static_cast<int>(std::ceil(centre - NearTurns)));
+        const int hi = std::min(l.Count - 1, static_cast<int>(std::floor(centre + NearTurns)));
+        for (int j = lo; j <= hi; ++j) {
+            if (j != skip) {
+                add(at(j), 1);
+            }
+        }
+        if (hi < lo) {
+            add(SmoothSum(at, 0, l.Count - 1, centre, NearTurns), 1);
+        } else {
+            add(SmoothSum(at, 0, lo - 1, lo, NearTurns / 2.0), 1);
+            add(SmoothSum(at, hi + 1, l.Count - 1, hi, NearTurns / 2.0), 1);
+        }
+    } else {
+        add(SmoothSum(at, 0, l.Count - 1, centre, std::max(1.0, apart / 2)), 1);
+    }
+    if (l.Fraction > 0 && skip != l.Count) {
+        add(at(l.Count), l.Fraction);
+    }
+    return sum;
+}
+
+// Layers next to a turn's own summed one by one.
+constexpr int NearLayers = 3;
+
+// Sample places along 0 … count − 1 and their weights for Σ g(j): every place within
+// `edge` of the ends; between, places whose step doubles every `edge` places up to
+// count / `parts` (the sum there is smooth), weighted by the trapezoid rule.
+std::vector<std::pair<int, double>> Samples(int count, int edge, int parts) {
+    std::vector<int> at;
+    int step = 1;
+    int taken = 0;
+    for (int j = 0; 2 * j <= count - 1; j += step) {
+        at.push_back(j);
+        at.push_back(count - 1 - j);
+        if (++taken >= edge) {
+            taken = 0;
+            step = std::min(2 * step, std::max(1, count / parts));
+        }
+    }
+    if (count > 1) {
+        at.push_back(count / 2);
+    }
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    std::vector<std::pair<int, double>> samples;
+    for (size_t i = 0; i < at.size(); ++i) {
+        const double before = i > 0 ? (at[i] - at[i - 1]) / 2.0 : 0.5;
+        const double after = i + 1 < at.size() ? (at[i + 1] - at[i]) / 2.0 : 0.5;
+        samples.push_back({at[i], before + after});
+    }
+    return samples;
+}
+
+// The turn's own field at the centre of its section from the bend of its ring, A/m:
+// I/(4πR)·(ln(8R/a) − c). Lamb's vortex ring of uniform core has c = 1/4; the loss of a
+// lone ring in the brute force (R/a 10 to 30, radius/depth 1 to 3) fits c = 1.1 to 1.35,
+// the bend also shifting the DC current inwards, and 1.25 is taken.
+constexpr double CurvatureOffset = 1.25;
+
+// The radial field at a layer's ends leaves round the layer's ends: the endless row, which
+// forces it through the wires, overstates its loss (tenfold for touching wires at
+// radius/depth 4) and the lone wire understates it. The loss is taken as the lone wire's
+// times (row / lone)^0.33, the exponent fitted to the brute force's short close-wound coils.
+constexpr double AcrossWeight = 0.33;
+
+double CurvatureField(double radius, double wireRadius) {
+    return (std::log(8 * radius / wireRadius) - CurvatureOffset) / (4 * Pi * radius);
+}
+
+// Σ over sampled turns of length × (π·d·H)² along and across the layers, and Σ length.
+struct FieldSums {
+    double Axial = 0;
+    double Radial = 0;
+    double Length = 0;
+    double Neighbours = 0;
+};
+
+// How much of the endless row's neighbour loss a turn with `before` and `after` turns
+// beside it in its layer has: the neighbours' field gradient goes as 1/m², so each side's
+// Σ 1/m² over 2ζ(2) = π²/3.
+double NeighbourShare(int before, int after) {
+    const auto side = [](int count) {
+        double s = 0;
+        for (int m = 1; m <= std::min(count, 50); ++m) {
+            s += 1.0 / (m * m);
+        }
+        return count > 50 ? Pi * Pi / 6 : s;
+    };
+    return (side(before) + side(after)) / (Pi * Pi / 3);
+}
+
+void AddTurn(const std::vector<Layer>& layers, int layer, int turn, double weight,
+             double wireRadius, FieldSums& sums) {
+    const Layer& own = layers[layer];
+    const double r = own.Radius;
+    const double z = own.Start + turn * own.Pitch;
+    Field h;
+    const auto add = [&h](const Field& f, double times) {
+        h.Radial += times * f.Radial;
+        h.Axial += times * f.Axial;
+    };
+    const int count = static_cast<int>(layers.size());
+    // Layers of the same turns (all but a partial last one) more than NearLayers away are
+    // taken in blocks a quarter of their distance wide, each as its middle layer (the
+    // midpoint rule in the layer index: their field changes smoothly from layer to layer).
+    const int uniform = layers.back().Count == layers.front().Count ? count : count - 1;
+    for (int m = 0; m < count;) {
+        const int apart = std::abs(m - layer);
+        const int width =
+            m >= uniform || apart <= NearLayers
+                ? 1
+                : std::min(std::max(1, apart / 4), (m < layer ? layer - NearLayers : uniform) - m);
+        if (width <= 1) {
+            add(LayerField(layers[m], r, z, m == layer ? turn : -1), 1);
+            ++m;
+            continue;
+        }
+        Layer block = layers[m];
+        const double middle = m + (width - 1) / 2.0;
+        block.Radius = layers[0].Radius + middle * (layers[1].Radius - layers[0].Radius);
+        block.Start = (layers[0].Start + layers[1].Start) / 2;
+        add(LayerField(block, r, z, -1), width);
+        m += width;
+    }
+    h.Axial += CurvatureField(r, wireRadius);
+    const double scale = Pi * 2 * wireRadius;
+    const double length = weight * r;
+    sums.Axial += length * scale * scale * h.Axial * h.Axial;
+    sums.Radial += length * scale * scale * h.Radial * h.Radial;
+    sums.Length += length;
+    sums.Neighbours += length * NeighbourShare(turn, own.Count - 1 - turn);
+}
+
+FieldSums SumFields(const std::vector<Layer>& layers, double wireRadius) {
+    FieldSums sums;
+    for (const auto& [layer, layerWeight] : Samples(static_cast<int>(layers.size()), 2, 4)) {
+        const Layer& l = layers[layer];
+        for (const auto& [turn, turnWeight] :
+             Samples(l.Count, l.Count > 64 ? 4 : 8, l.Count > 64 ? 4 : 6)) {
+            AddTurn(layers, layer, turn, layerWeight * turnWeight, wireRadius, sums);
+        }
+        if (l.Fraction > 0) {
+            AddTurn(layers, layer, l.Count, layerWeight * l.Fraction, wireRadius, sums);
+        }
+    }
+    return sums;
+}
+
+} // namespace
+
+WindingResistance::WindingResistance(const OneLayerWinding& w) {
+    refusal_ = Refusal(w);
+    if (!refusal_.empty()) {
+        return;
+    }
+    wireRadius_ = w.WireDiameter / 2;
+    pitchOverDiameter_ = std::max(1.0, w.Pitch / w.WireDiameter);
+    Layer layer;
+    layer.Radius = MeanTurnRadius(w);
+    layer.Pitch = w.Pitch;
+    layer.Count = static_cast<int>(std::floor(w.Turns));
+    layer.Fraction = w.Turns - layer.Count;
+    if (layer.Count < 1) {
+        layer.Count = 1;
+        layer.Fraction = 0;
+    }
+    const FieldSums sums = SumFields({layer}, wireRadius_);
+    axial_ = sums.Axial / sums.Length;
+    radial_ = sums.Radial / sums.Length;
+    neighbours_ = sums.Neighbours / sums.Length;
+    const double shape = w.Turns * w.Pitch / (2 * layer.Radius);
+    if (w.Turns < FewTurns && w.Pitch < CloseWound * w.WireDiameter) {
+        fewClose_ = true;
+    }
+    touching_ = w.Pitch <= TouchingPitch * w.WireDiameter;
+    nearPitch_ = w.Pitch > TouchingPitch * w.WireDiameter && w.Pitch < NearPitch * w.WireDiameter;
+    if (w.Turns < MinTurns || w.Turns > MaxTurns) {
+        outside_ = "turns outside 2 to 1,000";
+    } else if (w.Pitch < w.WireDiameter || w.Pitch > MaxPitchOverDiameter * w.WireDiameter) {
+        outside_ = "pitch outside 1 to 10 wire diameters";
+    } else if (shape < MinLengthOverDiameter || shape > MaxLengthOverDiameter) {
+        outside_ = "winding length outside 0.1 to 10 diameters";
+    }
+}
+
+WindingResistance::WindingResistance(const MultilayerWinding& w) {
+    refusal_ = Refusal(w);
+    if (!refusal_.empty()) {
+        return;
+    }
+    wireRadius_ = w.WireDiameter / 2;
+    pitchOverDiameter_ = 1;
+    const TurnLattice lattice = LoopLattice(w);
+    std::vector<Layer> layers;
+    const auto add = [&](int count, double fraction) {
+        Layer l;
+        const int index = static_cast<int>(layers.size());
+        l.Radius = lattice.InnerRadius + index * lattice.LayerPitch;
+        l.Start = index % 2 != 0 ? lattice.TurnPitch / 2 : 0;
+        l.Pitch = lattice.TurnPitch;
+        l.Count = count;
+        l.Fraction = fraction;
+        layers.push_back(l);
+    };
+    for (int k = 0; k < static_cast<int>(lattice.FullLayers); ++k) {
+        add(static_cast<int>(std::lround(lattice.TurnsPerLayer)), 0);
+    }
+    if (lattice.LastTurns >= 1) {
+        add(static_cast<int>(lattice.LastTurns), lattice.LastFraction);
+    } else if (lattice.LastFraction > 0 && !layers.empty()) {
+        layers.back().Fraction = 0; // a part turn alone: too little to count
+    }
+    layers_ = static_cast<double>(layers.size());
+    if (layers.empty()) {
+        refusal_ = "no whole turn";
+        return;
+    }
+    const FieldSums sums = SumFields(layers, wireRadius_);
+    axial_ = sums.Axial / sums.Length;
+    radial_ = sums.Radial / sums.Length;
+    neighbours_ = sums.Neighbours / sums.Length;
+    const double length = lattice.TurnsPerLayer * lattice.TurnPitch;
+    const double diameter = 2 * (lattice.InnerRadius + (layers_ - 1) * lattice.LayerPitch / 2);
+    const double shape = length / diameter;
+    // The shielding between touching wires of neighbouring layers is not the row's: against
+    // the brute force of 2 to 10 layers the figure is up to 41 % off above radius/depth 1.
+    multilayerShielding_ = layers_ > 1;
+    if (layers_ > MaxLayers) {
+        outside_ = "more than 30 layers";
+    } else if (w.Turns < MinTurns || w.Turns > MaxTurns * MaxLayers) {
+        outside_ = "turns outside 2 to 30,000";
+    } else if (shape < MinLengthOverDiameter || shape > MaxLengthOverDiameter) {
+        outside_ = "winding length outside 0.1 to 10 diameters";
+    }
+}
+
+Figure WindingResistance::Factor(double frequency) const {
+    if (!refusal_.empty()) {
+        return NotEstimated(refusal_);
+    }
+    if (!(frequency >= 0) || !std::isfinite(frequency)) {
+        return NotEstimated("no frequency");
+    }
+    const double q = frequency > 0 ? wireRadius_ / SkinDepth(frequency) : 0;
+    const RowLosses row = RowLossesOf(q, pitchOverDiameter_);
+    const double lone = row.Lone;
+    const double across = lone > 0 ? lone * std::pow(row.Across / lone, AcrossWeight) : 0;
+    const double skin = row.Skin;
+    const double factor =
+        skin + neighbours_ * (row.Current - skin) + row.Along * axial_ + across * radial_;
+    std::string why = outside_;
+    if (fewClose_ && q > 1) {
+        why = JoinNotes(why, "fewer than 8 close-wound turns: neighbours' shielding overstated");
+    }
+    if (touching_ && !fewClose_ && q > TouchingDepth) {
+        why = JoinNotes(why, "close-wound above 2.5 skin depths in the wire radius: within 9 % "
+                             "of the brute force");
+    }
+    if (nearPitch_ && q > NearPitchDepth) {
+        why = JoinNotes(why, "turns 1.05 to 1.6 wire diameters apart: may read up to 7 % low");
+    }
+    if (multilayerShielding_ && q > 0.7) {
+        why = JoinNotes(why, "several layers: the shielding between layers is approximate "
+                             "(up to 41 % off the brute force)");
+    }
+    if (q > MaxRadiusOverDepth) {
+        why = JoinNotes(why, "wire radius above 30 skin depths");
+    }
+    return why.empty() ? Within(factor) : Outside(factor, "AC resistance: " + why);
+}
+
+} // namespace wendova::physics

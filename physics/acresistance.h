@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// The AC resistance of a winding of round copper wire: skin and proximity effect as one
+// figure, for one-layer and multilayer windings.
+//
+// Method. Each turn's loss is the loss of a straight round wire in its surroundings, in
+// three parts that do not mix (they are different cylindrical harmonics of the wire's
+// section, and the surface integral of the loss keeps harmonics apart):
+// - its own current: Rayleigh's skin effect (J. W. Strutt, Lord Rayleigh, "On the
+//   self-induction and resistance of straight conductors", Phil. Mag. 21, 1886), with the
+//   non-uniform field of the close neighbours in its layer;
+// - the transverse field the rest of the winding puts at its place, along the layer
+//   (axial) and across it (radial), each with the loss of a wire of that row in a uniform
+//   field (Ferreira's proximity term, J. A. Ferreira, IEEE Trans. PE 9(1), 1994, for a
+//   lone wire; less where the neighbours shield it).
+// The row's part comes from the two-dimensional endless row of round wires solved by
+// cylindrical harmonics with lattice sums (physics/wirerow.h): it holds the mutual
+// shielding of close neighbours that makes Ferreira's lone-wire term, and Dowell's layer
+// model (P. L. Dowell, Proc. IEE 113(8), 1966) with its equal-area squares, read high or
+// low for close-wound wire. The field's geometry is worked once per winding from the turns
+// as coaxial loops (the field of a circular loop by the complete elliptic integrals):
+// axial and radial field at the centre of sample turns from all the other turns (near
+// turns one by one, far ones as the Euler–Maclaurin integral), plus the turn's own bend
+// field I/(4πR)·(ln(8R/a) − c) (Lamb's vortex ring of uniform core has c = 1/4; c = 1.25
+// is fitted to the brute force of lone rings). The split of a coil's loss into each
+// wire's own skin effect and its eddy loss in the field of the rest is Butterworth's
+// (S. Butterworth, "Eddy-current losses in cylindrical conductors, with special
+// applications to the alternating current resistances of short coils", Phil. Trans. R.
+// Soc. A 222, 1922); Medhurst measured one-layer coils against it (R. G. Medhurst, "H.F.
+// resistance and self-capacitance of single-layer solenoids", Wireless Engineer 24,
+// 1947); none of his rows are held in the tests (none were found to copy).
+//
+// Two constants are fitted to the brute force, not derived: the bend's field offset c and
+// the weight 0.33 that puts the loss of the radial field at a layer's ends between the
+// lone wire's and the endless row's (acresistance.cpp).
+//
+// Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table,
+// which the figure must meet wherever it says it is within its domain): one layer within
+// 3 % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10, 2 to 55
+// turns (as far as the brute force reaches) and radius over skin depth up to 6 (beyond,
+// every part of the loss is at its surface-current limit, growing as √f). The figure is
+// flagged outside its domain where the brute force found it off: fewer than 8 turns closer
+// than 1.5 wire diameters (up to 50 % high above radius/depth 1); touching turns above
+// radius/depth 2.5 (7 to 9 % off, high for thick wire on a small core, low for thin wire
+// on a wide one: the row's picture of the layer misses part of the interplay of the bend
+// and the neighbours there); turns 1.05 to 1.6 diameters apart above radius/depth 1.5 (up
+// to 7 % low); several layers above radius/depth 0.7 (the touching wires of neighbouring
+// layers shield each other in a way the row does not hold: up to 41 % off); more than
+// 1,000 turns, 30 layers or radius/depth 30.
+#pragma once
+
+#include "physics/figure.h"
+#include "physics/winding.h"
+
+namespace wendova::physics {
+
+class WindingResistance {
+public:
+    // The field's geometry is worked out once.
+    explicit WindingResistance(const OneLayerWinding& w);
+    explicit WindingResistance(const MultilayerWinding& w);
+
+    // Ratio of AC to DC resistance at `frequency` hertz: within inside the stated domain,
+    // outside (value still given, the note says why) beyond it, not estimated where the
+    // winding cannot be worked.
+    Figure Factor(double frequency) const;
+
+    // The accuracy the tests hold inside the domain, percent: 3 one layer, 5 multilayer.
+    double AccuracyPercent() const { return layers_ > 1 ? 5 : 3; }
+
+private:
+    std::string refusal_;
+    std::string outside_; // why the winding itself lies outside the domain
+    double wireRadius_ = 0;
+    double pitchOverDiameter_ = 1;
+    double layers_ = 1;
+    // Σ over the turns of length × (π·d·H/I)², axial and radial, over Σ length.
+    double axial_ = 0;
+    double radial_ = 0;
+    // Mean share of the endless row's neighbour loss the turns have (ends see one side).
+    double neighbours_ = 1;
+    // Fewer than 8 close-wound turns: outside the domain above radius/depth 1.
+    bool fewClose_ = false;
+    // Turns a little apart: outside the domain above radius/depth 1.5.
+    bool nearPitch_ = false;
+    // Touching turns: outside the domain above radius/depth 2.5.
+    bool touching_ = false;
+    // Several layers: outside the domain above radius/depth 0.7.
+    bool multilayerShielding_ = false;
+};
+
+} // namespace wendova::physics

@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: MIT
+// The slow twin of physics/acresistance.h: the AC resistance of a winding of coaxial round
+// turns by brute force. Every turn's round section is cut into filament rings on a polar
+// grid (rings graded finer towards the surface where the skin depth is small, sectors about
+// as wide as the rings are deep); between filaments Z = R + jωM with Maxwell's mutual
+// inductance of coaxial circles, each filament's self term that of a ring of its own small
+// section (its geometric mean distance, 0.2235 × (width + depth)). The filaments of a turn
+// are in parallel (one voltage a turn), the turns in series (one current), and the real
+// part of the summed turn voltages is the resistance. Quasi-static and axisymmetric.
+//
+// The winding is symmetric about its mid-plane, so a filament and its mirror carry the same
+// current and only one of each pair is solved for. The dense system is solved by GMRES
+// with each turn's own block solved exactly as the preconditioner.
+#pragma once
+
+#include "physics/loops.h"
+#include "physics/winding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <map>
+#include <vector>
+
+namespace wendova::brute {
+
+using Complex = std::complex<double>;
+
+struct Turn {
+    double Radius = 0; // of the wire's centre
+    double Z = 0;      // along the axis; the winding is symmetric about Z = 0
+};
+
+struct Filament {
+    double Radius, Z, Resistance, Self;
+    int Turn;
+};
+
+// The filaments of a round wire of radius `a` centred at (R, z): rings from the surface in,
+// each `h(depth)` deep, h growing from the surface cell `surface` by a third of the depth
+// down to `coarse`; sectors centred at (j + ½)·2π/n so the grid is its own mirror.
+inline void CutTurn(const Turn& t, double a, double coarse, double surface, int index,
+                    std::vector<Filament>& out) {
+    double outer = a;
+    while (outer > 0) {
+        const double h = std::min(coarse, surface + (a - outer) / 3);
+        double inner = outer - h;
+        if (inner < 0.6 * h) {
+            inner = 0;
+        }
+        const double mid = (outer + inner) / 2;
+        const int n =
+            inner == 0 ? 1 : std::max(6, static_cast<int>(std::lround(2 * physics::Pi * mid / h)));
+        const double span = 2 * physics::Pi / n;
+        for (int j = 0; j < n; ++j) {
+            const double angle = (j + 0.5) * span;
+            const double rho = inner == 0 ? 0 : mid;
+            const double r = t.Radius + rho * std::cos(angle);
+            const double z = t.Z + rho * std::sin(angle);
+            const double area = (outer * outer - inner * inner) / 2 * span;
+            const double width = inner == 0 ? 2 * outer : mid * span;
+            const double gmd = inner == 0 ? outer * std::exp(-0.25) : 0.2235 * (width + h);
+            const double self = physics::Mu0 * r * (std::log(8 * r / gmd) - 2);
+            const double resistance = physics::CopperResistivity * 2 * physics::Pi * r / area;
+            out.push_back({r, z, resistance, self, index});
+        }
+        outer = inner;
+    }
+}
+
+class Winding {
+public:
+    // `cells` sets the grid: the coarse cell is a/cells, the surface cell the smaller of
+    // that and δ/cells at `minDepth`, the smallest skin depth the winding will be asked at.
+    // With `symmetric` false every turn is solved for (a winding not its own mirror).
+    Winding(const std::vector<Turn>& turns, double wireRadius, double cells, double minDepth,
+            bool symmetric = true) {
+        const double coarse = wireRadius / cells;
+        const double surface = std::min(coarse, minDepth / cells);
+        const double tiny = 1e-9 * wireRadius;
+        for (const Turn& t : turns) {
+            if (!symmetric) {
+                turnWeight_.push_back(1);
+                turnStart_.push_back(static_cast<int>(filaments_.size()));
+                std::vector<Filament> cut;
+                CutTurn(t, wireRadius, coarse, surface, static_cast<int>(turnWeight_.size()) - 1,
+                        cut);
+                for (const Filament& f : cut) {
+                    filaments_.push_back(f);
+                    share_.push_back(1);
+                    mirrored_.push_back(false);
+                }
+                continue;
+            }
+            if (t.Z < -tiny) {
+                continue; // the mirror of a turn above the mid-plane
+            }
+            const bool own = std::abs(t.Z) <= tiny;
+            const int index = static_cast<int>(turnWeight_.size());
+            turnWeight_.push_back(own ? 1 : 2);
+            turnStart_.push_back(static_cast<int>(filaments_.size()));
+            std::vector<Filament> cut;
+            CutTurn({t.Radius, own ? 0 : t.Z}, wireRadius, coarse, surface, index, cut);
+            for (const Filament& f : cut) {
+                // A turn on the mid-plane keeps its upper half; a filament on the plane is
+                // its own mirror and stands for itself only.
+                if (own && f.Z < -tiny) {
+                    continue;
+                }
+                const bool onPlane = own && std::abs(f.Z) <= tiny;
+                filaments_.push_back(f);
+                share_.push_back(own && !onPlane ? 2 : 1);
+                mirrored_.push_back(!onPlane);
+            }
+        }
+        turnStart_.push_back(static_cast<int>(filaments_.size()));
+        Fill();
+    }
+
+    int Unknowns() const { return static_cast<int>(filaments_.size()); }
+
+    // Resistance of the whole winding at `frequency` (0 for DC), ohms.
+    double Resistance(double frequency) const {
+        if (frequency <= 0) {
+            return DcResistance();
+        }
+        const double omega = 2 * physics::Pi * frequency;
+        const int n = Unknowns();
+        const int turns = static_cast<int>(turnWeight_.size());
+        std::vector<Block> blocks;
+        for (int t = 0; t < turns; ++t) {
+            blocks.push_back(Factor(t, omega));
+        }
+        const auto apply = [&](const std::vector<Complex>& x, std::vector<Complex>& y) {
+            y.assign(n + turns, 0);
+            for (int i = 0; i < n; ++i) {
+                const double* row = &m_[static_cast<size_t>(i) * n];
+                double re = 0;
+                double im = 0;
+                for (int j = 0; j < n; ++j) {
+                    re += row[j] * x[j].real();
+                    im += row[j] * x[j].imag();
+                }
+                y[i] = Complex(-omega * im, omega * re) + filaments_[i].Resistance * x[i] -
+                       x[n + filaments_[i].Turn];
+                y[n + filaments_[i].Turn] += static_cast<double>(share_[i]) * x[i];
+            }
+        };
+        const auto precondition = [&](std::vector<Complex>& x) {
+            for (int t = 0; t < turns; ++t) {
+                std::vector<Complex> local;
+                for (int i = turnStart_[t]; i < turnStart_[t + 1]; ++i) {
+                    local.push_back(x[i]);
+                }
+                local.push_back(x[n + t]);
+                blocks[t].Solve(local);
+                for (int i = turnStart_[t]; i < turnStart_[t + 1]; ++i) {
+                    x[i] = local[i - turnStart_[t]];
+                }
+                x[n + t] = local.back();
+            }
+        };
+        std::vector<Complex> b(n + turns, 0);
+        for (int t = 0; t < turns; ++t) {
+            b[n + t] = 1;
+        }
+        const std::vector<Complex> x = Gmres(apply, precondition, b);
+        if (x.empty()) {
+            return std::nan("");
+        }
+        double ohms = 0;
+        for (int t = 0; t < turns; ++t) {
+            ohms += turnWeight_[t] * x[n + t].real();
+        }
+        return ohms;
+    }
+
+    // The same grid at DC: each turn's filaments as parallel resistors.
+    double DcResistance() const {
+        double ohms = 0;
+        for (size_t t = 0; t + 1 < turnStart_.size(); ++t) {
+            double conductance = 0;
+            for (int i = turnStart_[t]; i < turnStart_[t + 1]; ++i) {
+                conductance += share_[i] / filaments_[i].Resistance;
+            }
+            ohms += turnWeight_[t] / conductance;
+        }
+        return ohms;
+    }
+
+private:
+    // A dense complex matrix factored by Gaussian elimination with partial pivoting.
+    struct Block {
+        int Size = 0;
+        std::vector<Complex> A;
+        std::vector<int> Pivot;
+        void Decompose() {
+            const int n = Size;
+            Pivot.resize(n);
+            for (int k = 0; k < n; ++k) {
+                int p = k;
+                for (int i = k + 1; i < n; ++i) {
+                    if (std::abs(A[i * n + k]) > std::abs(A[p * n + k])) {
+                        p = i;
+                    }
+                }
+                Pivot[k] = p;
+                if (p != k) {
+                    for (int j = 0; j < n; ++j) {
+                        std::swap(A[k * n + j], A[p * n + j]);
+                    }
+                }
+                for (int i = k + 1; i < n; ++i) {
+                    const Complex f = A[i * n + k] / A[k * n + k];
+                    A[i * n + k] = f;
+                    for (int j = k + 1; j < n; ++j) {
+                        A[i * n + j] -= f * A[k * n + j];
+                    }
+                }
+            }
+        }
+        void Solve(std::vector<Complex>& b) const {
+            const int n = Size;
+            for (int k = 0; k < n; ++k) {
+                std::swap(b[k], b[Pivot[k]]);
+                for (int i = k + 1; i < n; ++i) {
+                    b[i] -= A[i * n + k] * b[k];
+                }
+            }
+            for (int i = n - 1; i >= 0; --i) {
+                for (int j = i + 1; j < n; ++j) {
+                    b[i] -= A[i * n + j] * b[j];
+                }
+                b[i] /= A[i * n + i];
+            }
+        }
+    };
+
+    // Turn t's own bordered system: its filaments' impedances and the one voltage.
+    Block Factor(int t, double omega) const {
+        const int first = turnStart_[t];
+        const int count = turnStart_[t + 1] - first;
+        const int n = Unknowns();
+        Block b;
+        b.Size = count + 1;
+        b.A.assign(static_cast<size_t>(b.Size) * b.Size, 0);
+        for (int i = 0; i < count; ++i) {
+            for (int j = 0; j < count; ++j) {
+                b.A[i * b.Size + j] =
+                    Complex(0, omega * m_[static_cast<size_t>(first + i) * n + first + j]);
+            }
+            b.A[i * b.Size + i] += filaments_[first + i].Resistance;
+            b.A[i * b.Size + count] = -1;
+            b.A[count * b.Size + i] = static_cast<double>(share_[first + i]);
+        }
+        b.Decompose();
+        return b;
+    }
+
+    // Restarted GMRES with right preconditioning, to a residual of 1e-10.
+    template <class Apply, class Precondition>
+    static std::vector<Complex> Gmres(const Apply& apply, const Precondition& precondition,
+                                      const std::vector<Complex>& b) {
+        const size_t n = b.size();
+        const int restart = 150;
+        std::vector<Complex> x(n, 0);
+        const auto norm = [](const std::vector<Complex>& v) {
+            double s = 0;
+            for (const Complex& c : v) {
+                s += std::norm(c);
+            }
+            return std::sqrt(s);
+        };
+        const double target = 1e-10 * norm(b);
+        for (int cycle = 0; cycle < 30; ++cycle) {
+            std::vector<Complex> r;
+            apply(x, r);
+            for (size_t i = 0; i < n; ++i) {
+                r[i] = b[i] - r[i];
+            }
+            double beta = norm(r);
+            if (beta <= target) {
+                break;
+            }
+            std::vector<std::vector<Complex>> v(1, r);
+            for (Complex& c : v[0]) {
+                c /= beta;
+            }
+            std::vector<std::vector<Complex>> h(restart + 1, std::vector<Complex>(restart, 0));
+            std::vector<Complex> cs(restart), sn(restart), g(restart + 1, 0);
+            g[0] = beta;
+            int k = 0;
+            for (; k < restart; ++k) {
+                std::vector<Complex> z = v[k];
+                precondition(z);
+                std::vector<Complex> w;
+                apply(z, w);
+                for (int i = 0; i <= k; ++i) {
+                    Complex dot = 0;
+                    for (size_t l = 0; l < n; ++l) {
+                        dot += std::conj(v[i][l]) * w[l];
+                    }
+                    h[i][k] = dot;
+                    for (size_t l = 0; l < n; ++l) {
+                        w[l] -= dot * v[i][l];
+                    }
+                }
+                const double wn = norm(w);
+                h[k + 1][k] = wn;
+                for (int i = 0; i < k; ++i) {
+                    const Complex t = std::conj(cs[i]) * h[i][k] + std::conj(sn[i]) * h[i + 1][k];
+                    h[i + 1][k] = -sn[i] * h[i][k] + cs[i] * h[i + 1][k];
+                    h[i][k] = t;
+                }
+                const double d = std::sqrt(std::norm(h[k][k]) + wn * wn);
+                cs[k] = h[k][k] / d;
+                sn[k] = wn / d;
+                h[k][k] = d;
+                h[k + 1][k] = 0;
+                g[k + 1] = -sn[k] * g[k];
+                g[k] = std::conj(cs[k]) * g[k];
+                if (wn > 0) {
+                    for (Complex& c : w) {
+                        c /= wn;
+                    }
+                }
+                v.push_back(w);
+                if (std::abs(g[k + 1]) <= target) {
+                    ++k;
+                    break;
+                }
+            }
+            std::vector<Complex> y(k);
+            for (int i = k - 1; i >= 0; --i) {
+                Complex s = g[i];
+                for (int j = i + 1; j < k; ++j) {
+                    s -= h[i][j] * y[j];
+                }
+                y[i] = s / h[i][i];
+            }
+            std::vector<Complex> dx(n, 0);
+            for (int j = 0; j < k; ++j) {
+                for (size_t l = 0; l < n; ++l) {
+                    dx[l] += y[j] * v[j][l];
+                }
+            }
+            precondition(dx);
+            for (size_t l = 0; l < n; ++l) {
+                x[l] += dx[l];
+            }
+        }
+        std::vector<Complex> r;
+        apply(x, r);
+        for (size_t i = 0; i < n; ++i) {
+            r[i] = b[i] - r[i];
+        }
+        if (norm(r) > 1e3 * target) {
+            return {}; // not converged: the caller says so rather than give a wrong figure
+        }
+        return x;
+    }
+
+    // The reduced mutual inductances: filament i against j and against j's mirror.
+    void Fill() {
+        const int n = Unknowns();
+        m_.assign(static_cast<size_t>(n) * n, 0);
+        for (int i = 0; i < n; ++i) {
+            const Filament& a = filaments_[i];
+            for (int j = i; j < n; ++j) {
+                const Filament& b = filaments_[j];
+                const double direct =
+                    i == j ? a.Self : physics::LoopMutual(a.Radius, b.Radius, a.Z - b.Z);
+                const double across = (mirrored_[i] || mirrored_[j])
+                                          ? physics::LoopMutual(a.Radius, b.Radius, a.Z + b.Z)
+                                          : 0;
+                m_[static_cast<size_t>(i) * n + j] = direct + (mirrored_[j] ? across : 0);
+                m_[static_cast<size_t>(j) * n + i] = direct + (mirrored_[i] ? across : 0);
+            }
+        }
+    }
+
+    std::vector<Filament> filaments_;
+    std::vector<int> share_;
+    std::vector<char> mirrored_;
+    std::vector<int> turnWeight_;
+    std::vector<int> turnStart_;
+    std::vector<double> m_; // reduced mutual inductances, row-major
+};
+
+} // namespace wendova::brute

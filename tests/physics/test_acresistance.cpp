@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+// The AC resistance of a winding (physics/acresistance.h) against the filament brute force
+// of the same turns (tests/physics/data/ac_resistance_brute.tsv, written by acbrute-table
+// from filamentbrute.h), against its limits, and the endless row of wires
+// (physics/wirerow.h) against Rayleigh's and Ferreira's lone-wire solutions.
+#include "physics/acresistance.h"
+#include "physics/loops.h"
+#include "physics/losses.h"
+#include "physics/wirerow.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace wendova::physics;
+
+namespace {
+
+// The brute-force table's wire: 1 mm across (the ratio depends on the proportions only).
+constexpr double Wire = 1e-3;
+
+// Frequency at which copper wire of radius `radius` has `q` skin depths in its radius.
+double FrequencyFor(double q, double radius) {
+    const double depth = radius / q;
+    return CopperResistivity / (Pi * Mu0 * depth * depth);
+}
+
+// The committed brute-force table's rows, split at tabs (comments left out).
+QList<QStringList> BruteRows() {
+    QList<QStringList> rows;
+    QFile file(QFINDTESTDATA("data/ac_resistance_brute.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return rows;
+    }
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!line.isEmpty() && !line.startsWith('#')) {
+            rows.append(line.split('\t'));
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestAcResistance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void againstBruteForce_data();
+    void againstBruteForce();
+    void loneWireInRow_data();
+    void loneWireInRow();
+    void lowFrequencyIsDc_data();
+    void lowFrequencyIsDc();
+    void surfaceCurrentLimit();
+    void typicalCoil();
+    void outsideTheDomain_data();
+    void outsideTheDomain();
+};
+
+void TestAcResistance::againstBruteForce_data() {
+    // Each row: a coil of the committed table (its command line says how it was made) at one
+    // radius/skin depth. One layer: turns, pitch in wire diameters, turn radius in wire
+    // radii. Several layers: layers, turns a layer, innermost turn radius in wire radii.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<double>("brute");
+    int rows = 0;
+    for (const QStringList& f : BruteRows()) {
+        QCOMPARE(f.size(), 9);
+        QTest::addRow("%s", qPrintable(f[8]))
+            << f[0] << f[1].toDouble() << f[2].toDouble() << f[3].toDouble() << f[4].toDouble()
+            << f[5].toDouble();
+        ++rows;
+    }
+    QVERIFY(rows >= 40);
+}
+
+void TestAcResistance::againstBruteForce() {
+    QFETCH(QString, kind);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QFETCH(double, radius);
+    QFETCH(double, q);
+    QFETCH(double, brute);
+    const double core = radius * Wire - Wire;
+    const WindingResistance w =
+        kind == "one" ? WindingResistance(OneLayerWinding{first, core, Wire, second * Wire})
+                      : WindingResistance(
+                            MultilayerWinding{first * second, second, core, second * Wire, Wire});
+    const Figure f = w.Factor(FrequencyFor(q, Wire / 2));
+    const double deviation = (f.Value / brute - 1) * 100;
+    const QString said = QString("%1 against %2 (%3 %) %4")
+                             .arg(f.Value, 0, 'f', 4)
+                             .arg(brute, 0, 'f', 4)
+                             .arg(deviation, 0, 'f', 2)
+                             .arg(QString::fromStdString(f.Note));
+    // Where the figure says it is within its domain it holds the accuracy it states; where
+    // it does not, it must say so.
+    if (f.State == Validity::Within) {
+        QVERIFY2(std::abs(deviation) <= w.AccuracyPercent(), qPrintable(said));
+    } else {
+        QVERIFY2(std::abs(deviation) > w.AccuracyPercent() || f.State == Validity::Outside,
+                 qPrintable(said));
+    }
+}
+
+void TestAcResistance::loneWireInRow_data() {
+    QTest::addColumn<double>("q");
+    for (double q : {0.05, 0.3, 1.0, 2.5, 6.0, 15.0, 30.0}) {
+        QTest::addRow("radius / depth %g", q) << q;
+    }
+}
+
+void TestAcResistance::loneWireInRow() {
+    // Wires 10,000 diameters apart do not see each other: the multipole solution of the row
+    // meets Rayleigh's skin effect and Ferreira's proximity term of a lone wire.
+    QFETCH(double, q);
+    const RowLosses row = RowLossesOf(q, 1e4);
+    QVERIFY2(std::abs(row.Skin / SkinEffectRatio(q) - 1) <= 1e-9,
+             qPrintable(QString::number(row.Skin)));
+    QVERIFY2(std::abs(row.Current / SkinEffectRatio(q) - 1) <= 1e-6,
+             qPrintable(QString::number(row.Current)));
+    QVERIFY2(std::abs(row.Along / ProximityTerm(q) - 1) <= 1e-5,
+             qPrintable(QString::number(row.Along)));
+    QVERIFY2(std::abs(row.Across / ProximityTerm(q) - 1) <= 1e-5,
+             qPrintable(QString::number(row.Across)));
+}
+
+void TestAcResistance::lowFrequencyIsDc_data() {
+    QTest::addColumn<double>("turns");
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<double>("layers");
+    QTest::newRow("close-wound one layer") << 55.5 << 1.0 << 1.0;
+    QTest::newRow("spaced one layer") << 12.0 << 4.0 << 1.0;
+    QTest::newRow("ten layers") << 400.0 << 1.0 << 10.0;
+}
+
+void TestAcResistance::lowFrequencyIsDc() {
+    // At 10 Hz a 1 mm wire has radius/depth 0.01: the ratio is 1 within q⁴-small terms (1e-4 for
+    // ten touching layers).
+    QFETCH(double, turns);
+    QFETCH(double, pitch);
+    QFETCH(double, layers);
+    const WindingResistance w =
+        layers == 1 ? WindingResistance(OneLayerWinding{turns, 10e-3, Wire, pitch * Wire})
+                    : WindingResistance(MultilayerWinding{turns, turns / layers, 10e-3,
+                                                          turns / layers * Wire, Wire});
+    const Figure f = w.Factor(10);
+    QVERIFY2(std::abs(f.Value - 1) <= 1e-4, qPrintable(QString::number(f.Value, 'g', 10)));
+    QCOMPARE(w.Factor(0).Value, 1.0);
+}
+
+void TestAcResistance::surfaceCurrentLimit() {
+    // Far above the skin-depth scale every loss is a surface loss and grows as √f: the
+    // ratio at 4·f is twice that at f, within the 3/(32q) of the next term.
+    const WindingResistance w(OneLayerWinding{20, 20e-3, Wire, 2 * Wire});
+    const double low = w.Factor(FrequencyFor(200, Wire / 2)).Value;
+    const double high = w.Factor(FrequencyFor(400, Wire / 2)).Value;
+    QVERIFY2(std::abs(high / low - 2) <= 2e-3, qPrintable(QString::number(high / low, 'g', 8)));
+    QCOMPARE(w.Factor(FrequencyFor(400, Wire / 2)).State, Validity::Outside);
+}
+
+void TestAcResistance::typicalCoil() {
+    // 55.5 turns of 0.5 mm wire close-wound on a 10 mm core at 1 MHz (radius/depth 3.8):
+    // above the lone wire's skin effect, below Ferreira's round wire in the undisturbed
+    // layer field (which ignores the neighbours' shielding), and within 10 % of the brute
+    // force of 55 such turns (the table's row "one 55 1 21"), which the note says.
+    const WindingResistance w(OneLayerWinding{55.5, 10e-3, 0.5e-3, 0.5e-3});
+    const Figure f = w.Factor(1e6);
+    const double q = 0.25e-3 / SkinDepth(1e6);
+    QVERIFY2(f.Value > SkinEffectRatio(q) * 1.5, qPrintable(QString::number(f.Value)));
+    QVERIFY2(f.Value < RoundWireFactor(q, 1, 1), qPrintable(QString::number(f.Value)));
+    double brute = 0;
+    for (const QStringList& row : BruteRows()) {
+        if (row[0] == "one" && row[1] == "55" && row[2] == "1" && row[3] == "21") {
+            brute = row[5].toDouble();
+        }
+    }
+    QVERIFY(brute > 0);
+    QVERIFY2(std::abs(f.Value / brute - 1) <= 0.1,
+             qPrintable(QString("%1 against %2").arg(f.Value).arg(brute)));
+    QVERIFY2(QString::fromStdString(f.Note).contains("within 9 %"), f.Note.c_str());
+    // Below 2.5 skin depths the same coil is within the domain.
+    QCOMPARE(w.Factor(3e5).State, Validity::Within);
+    QCOMPARE(w.AccuracyPercent(), 3.0);
+}
+
+void TestAcResistance::outsideTheDomain_data() {
+    QTest::addColumn<double>("turns");
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("radius over 30 skin depths") << 20.0 << 2.0 << 4e8 << "30 skin depths";
+    QTest::newRow("pitch twelve wire diameters") << 20.0 << 12.0 << 1e6 << "pitch outside";
+    QTest::newRow("two thousand turns") << 2000.0 << 1.0 << 1e6 << "turns outside";
+    QTest::newRow("three touching turns") << 3.0 << 1.0 << 1e6 << "close-wound turns";
+}
+
+void TestAcResistance::outsideTheDomain() {
+    QFETCH(double, turns);
+    QFETCH(double, pitch);
+    QFETCH(double, frequency);
+    QFETCH(QString, note);
+    const Figure f =
+        WindingResistance(OneLayerWinding{turns, 20e-3, Wire, pitch * Wire}).Factor(frequency);
+    QCOMPARE(f.State, Validity::Outside);
+    QVERIFY2(QString::fromStdString(f.Note).contains(note), f.Note.c_str());
+    QVERIFY(f.Value > 1);
+}
+
+QTEST_APPLESS_MAIN(TestAcResistance)
+#include "test_acresistance.moc"
