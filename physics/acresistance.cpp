@@ -15,6 +15,9 @@ namespace {
 
 // The domain the tests hold the figure in.
 constexpr double MaxRadiusOverDepth = 30;
+// Far beyond the domain every part of the loss is at its surface-current limit and grows
+// in proportion to radius/skin depth: the figure is worked here and scaled from it.
+constexpr double SurfaceLimitDepth = 1000;
 constexpr double MaxPitchOverDiameter = 10;
 constexpr double MinLengthOverDiameter = 0.1;
 constexpr double MaxLengthOverDiameter = 10;
@@ -389,12 +392,17 @@ Figure WindingResistance::Factor(double frequency) const {
         return NotEstimated("no frequency");
     }
     const double q = frequency > 0 ? wireRadius_ / SkinDepth(frequency) : 0;
-    const RowLosses row = RowLossesOf(q, pitchOverDiameter_);
+    if (!std::isfinite(q)) {
+        return NotEstimated("no finite skin depth at this frequency");
+    }
+    const double worked = std::min(q, SurfaceLimitDepth);
+    const RowLosses row = RowLossesOf(worked, pitchOverDiameter_);
     const double lone = row.Lone;
     const double across = lone > 0 ? lone * std::pow(row.Across / lone, AcrossWeight) : 0;
     const double skin = row.Skin;
     const double factor =
-        skin + neighbours_ * (row.Current - skin) + row.Along * axial_ + across * radial_;
+        (skin + neighbours_ * (row.Current - skin) + row.Along * axial_ + across * radial_) *
+        (q > worked ? q / worked : 1);
     std::string why = outside_;
     if (fewClose_ && q > 1) {
         why = JoinNotes(why, "fewer than 8 close-wound turns: neighbours' shielding overstated");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "physics/wirerow.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
@@ -70,7 +71,8 @@ std::vector<Complex> Reflections(double q, int orders) {
         return rho;
     }
     const Complex x(q, q); // k·a = (1 + j)·a/δ
-    const int start = orders + static_cast<int>(std::abs(x)) + 60;
+    // Callers keep q to a few thousand at most; the bound keeps the count an int.
+    const int start = orders + static_cast<int>(std::min(std::abs(x), 1e6)) + 60;
     Complex ratio = 0; // I_n(x) / I_(n−1)(x), backward from above
     for (int n = start; n >= 1; --n) {
         ratio = 1.0 / (2.0 * n / x + ratio);

@@ -163,6 +163,17 @@ void TestAcResistance::surfaceCurrentLimit() {
     const double high = w.Factor(FrequencyFor(400, Wire / 2)).Value;
     QVERIFY2(std::abs(high / low - 2) <= 2e-3, qPrintable(QString::number(high / low, 'g', 8)));
     QCOMPARE(w.Factor(FrequencyFor(400, Wire / 2)).State, Validity::Outside);
+    // Far beyond, where the figure is scaled from radius/depth 1000, it runs on without a
+    // step and stays finite while the skin depth is a number; where the frequency is too
+    // large for it, the figure is not given.
+    const double below = w.Factor(FrequencyFor(999.999, Wire / 2)).Value;
+    const double above = w.Factor(FrequencyFor(1000.001, Wire / 2)).Value;
+    QVERIFY2(std::abs(above / below - 1) <= 1e-5, qPrintable(QString::number(above / below)));
+    for (const double hertz : {1e15, 1e100, 1e300}) {
+        const Figure f = w.Factor(hertz);
+        QVERIFY2(std::isfinite(f.Value) && f.Value > 0, qPrintable(QString::number(hertz)));
+    }
+    QCOMPARE(w.Factor(1.7e308).State, Validity::NotEstimated);
 }
 
 void TestAcResistance::typicalCoil() {
