@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// details_worst: times the coil-details computation over the extremes of what the window
-// can produce and prints the slowest coils. The fields bound the data: an inductance of
+// details_worst: times the coil-details computation (the one-layer resonance search
+// included) over the extremes of what the window can produce and prints the median, the
+// slowest coils and their times. The fields bound the data: an inductance of
 // at most 4 characters (up to 9999 H), a core of at most 5 characters in millimetres
 // (0.001 to 99999), a wire from 0.008 mm to 4 characters (9999 mm), a length, depth or
 // interval of at most 5 characters (99999 mm). The turn counts these give reach about
@@ -89,7 +90,8 @@ void Multilayer(std::vector<Timed>& out) {
 }
 
 void OneLayer(std::vector<Timed>& out) {
-    for (double turns : {1.5, 1e3 + 0.5, 1e6 + 0.5, 1e9 + 0.5, 1e12 + 0.5, 1e15}) {
+    for (double turns :
+         {1.5, 10.0, 55.5, 200.5, 1e3 + 0.5, 1e6 + 0.5, 1e9 + 0.5, 1e12 + 0.5, 1e15}) {
         for (double wire : {8e-6, 1e-3, 9.999}) {
             for (double core : {1e-6, 1e-2, 99.999}) {
                 for (double gap : {0.0, 1e-3, 99.999}) {
@@ -115,6 +117,7 @@ int main() {
     for (size_t i = 0; i < std::min<size_t>(5, timed.size()); ++i) {
         std::printf("%8.3f ms  %s\n", timed[i].Milliseconds, timed[i].Coil.c_str());
     }
-    std::printf("slowest: %.3f ms (target 50 ms)\n", timed.front().Milliseconds);
+    std::printf("median: %.3f ms (target 50 ms)\n", timed[timed.size() / 2].Milliseconds);
+    std::printf("slowest: %.3f ms (target 200 ms)\n", timed.front().Milliseconds);
     return 0;
 }

@@ -24,13 +24,17 @@ physics::CoilWinding Winding(const MultilayerCoil& coil) {
                                       .WireDiameter = coil.WireDiameter};
 }
 
+// The value, "±3 %" where the tests hold it to an accuracy, then any note.
 std::string FigureText(const physics::Figure& figure) {
+    std::string value = ShortNumber(figure.Value);
+    if (figure.Tolerance > 0) {
+        value += " ±" + GeneralText(figure.Tolerance * 100, 2) + " %";
+    }
     switch (figure.State) {
     case physics::Validity::Within:
-        return figure.Note.empty() ? ShortNumber(figure.Value)
-                                   : ShortNumber(figure.Value) + " (" + figure.Note + ")";
+        return figure.Note.empty() ? value : value + " (" + figure.Note + ")";
     case physics::Validity::Outside:
-        return ShortNumber(figure.Value) + " (outside: " + figure.Note + ")";
+        return value + " (outside: " + figure.Note + ")";
     case physics::Validity::NotEstimated:
         break;
     }
@@ -39,19 +43,6 @@ std::string FigureText(const physics::Figure& figure) {
 
 std::string Line(const char* name, const std::string& value) {
     return std::string("detail ") + name + ": " + value;
-}
-
-// "LOW..HIGH" where the methods give a range, the one value where they agree, each with
-// the reasons of its method.
-std::string RangeText(const physics::Figure& low, const physics::Figure& high) {
-    if (!low.Estimated() || !high.Estimated()) {
-        return FigureText(low);
-    }
-    if (ShortNumber(low.Value) == ShortNumber(high.Value)) {
-        return ShortNumber(low.Value);
-    }
-    return ShortNumber(low.Value) + ".." + ShortNumber(high.Value) + " (low: " + low.Note +
-           "; high: " + high.Note + ")";
 }
 
 } // namespace
@@ -92,8 +83,7 @@ std::vector<std::string> DetailLines(const std::optional<CoilResult>& coil, doub
             Line("q", FigureText(d.Q)),
             Line("reactance_ohm", FigureText(d.Reactance)),
             Line("effective_inductance_H", FigureText(d.EffectiveInductance)),
-            Line("srf_bound_Hz", FigureText(d.SelfResonanceBound)),
-            Line("ac_resistance_range_ohm", RangeText(d.AcResistanceLow, d.AcResistanceHigh))};
+            Line("half_wave_Hz", FigureText(d.HalfWaveFrequency))};
 }
 
 } // namespace wendova

@@ -37,7 +37,7 @@ std::vector<ImpedancePoint> ImpedanceCurve(const physics::CoilDetails& d, int sa
     const double low = d.Frequency / 10;
     double high = d.Frequency * 100;
     if (d.SelfResonance.Estimated()) {
-        high = std::max(d.SelfResonance.Value * 3, d.Frequency * 10);
+        high = std::max(d.SelfResonance.Value * 1.5, d.Frequency * 10);
     }
     const double step = std::log(high / low) / (samples - 1);
     for (int i = 0; i < samples; ++i) {

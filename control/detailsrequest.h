@@ -45,8 +45,9 @@ struct ImpedancePoint {
 };
 
 // |Z| at `samples` frequencies evenly spaced on a logarithmic axis, from a decade below
-// the details' frequency to three times the self-resonance (at least a decade above
-// the frequency), or two decades above the frequency when the self-resonance is not
+// the details' frequency to one and a half times the self-resonance, short of the
+// winding's next resonances (at least a decade above the frequency), or two decades
+// above the frequency when the self-resonance is not
 // estimated; points where |Z| is not a positive number are left out. Empty when the
 // winding has no estimated inductance or resistance.
 std::vector<ImpedancePoint> ImpedanceCurve(const physics::CoilDetails& details, int samples);

@@ -49,32 +49,13 @@ std::string ReactanceText(double ohms, char mark) {
     return ohms < 0 ? value + ", capacitive" : value;
 }
 
-// The worse state of two figures with every caveat of both, for a row showing both.
-physics::Figure Joined(const physics::Figure& a, const physics::Figure& b) {
-    if (!a.Estimated() || !b.Estimated()) {
-        return a.Estimated() ? b : a;
-    }
-    physics::Figure joined = a.State == physics::Validity::Outside ? a : b;
-    if (a.Note != b.Note && !a.Note.empty() && !b.Note.empty()) {
-        joined.Note = a.Note + "; " + b.Note;
-    } else {
-        joined.Note = a.Note.empty() ? b.Note : a.Note;
-    }
-    return joined;
-}
-
-// The AC resistance range: the lower and higher methods' figures, or one where they agree.
-std::string RangeText(const physics::Figure& low, const physics::Figure& high, char mark) {
-    const std::string lowText = EngineeringText(low.Value, "Ω", mark);
-    if (low.Value == high.Value) {
-        return lowText;
-    }
-    return lowText + " – " + EngineeringText(high.Value, "Ω", mark);
-}
-
 // `value` is the figure's value as shown; a figure not estimated shows that instead.
-DetailsRow Row(std::string figure, const physics::Figure& f, std::string value) {
+// Where the tests hold the figure to an accuracy, the value says it: "851.2 mΩ ±3 %".
+DetailsRow Row(std::string figure, const physics::Figure& f, std::string value, char mark) {
     const bool outside = f.State == physics::Validity::Outside;
+    if (f.Tolerance > 0) {
+        value += " ±" + PlainNumberText(f.Tolerance * 100, mark, 2) + " %";
+    }
     return {.Figure = std::move(figure),
             .Value = f.Estimated() ? std::move(value) : "not estimated",
             .Note = outside ? "outside its range: " + f.Note : f.Note,
@@ -123,21 +104,22 @@ std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails&
     const auto in = [mark](const physics::Figure& f, std::string_view unit) {
         return EngineeringText(f.Value, unit, mark);
     };
+    const auto row = [mark](std::string figure, const physics::Figure& f, std::string value) {
+        return Row(std::move(figure), f, std::move(value), mark);
+    };
     return {{
-        Row("Inductance, formula", d.FormulaInductance, in(d.FormulaInductance, "H")),
-        Row("Inductance, real winding", d.ExactInductance, in(d.ExactInductance, "H")),
-        Row("Deviation of the formula", d.FormulaDeviationPercent,
+        row("Inductance, formula", d.FormulaInductance, in(d.FormulaInductance, "H")),
+        row("Inductance, real winding", d.ExactInductance, in(d.ExactInductance, "H")),
+        row("Deviation of the formula", d.FormulaDeviationPercent,
             SignedPercent(d.FormulaDeviationPercent.Value, mark)),
-        Row("Self-capacitance", d.SelfCapacitance, Picofarads(d.SelfCapacitance.Value, mark)),
-        Row("Self-resonant frequency", d.SelfResonance, in(d.SelfResonance, "Hz")),
-        Row("Half-wave resonance bound", d.SelfResonanceBound, in(d.SelfResonanceBound, "Hz")),
-        Row("DC resistance (copper, 20 °C)", d.DcResistance, in(d.DcResistance, "Ω")),
-        Row("AC resistance" + at, d.AcResistance, in(d.AcResistance, "Ω")),
-        Row("AC resistance range" + at, Joined(d.AcResistanceLow, d.AcResistanceHigh),
-            RangeText(d.AcResistanceLow, d.AcResistanceHigh, mark)),
-        Row("Reactance" + at, d.Reactance, ReactanceText(d.Reactance.Value, mark)),
-        Row("Effective inductance" + at, d.EffectiveInductance, in(d.EffectiveInductance, "H")),
-        Row("Q" + at, d.Q, PlainNumberText(d.Q.Value, mark, 3)),
+        row("Self-capacitance", d.SelfCapacitance, Picofarads(d.SelfCapacitance.Value, mark)),
+        row("Self-resonant frequency", d.SelfResonance, in(d.SelfResonance, "Hz")),
+        row("Half-wave frequency of the wire", d.HalfWaveFrequency, in(d.HalfWaveFrequency, "Hz")),
+        row("DC resistance (copper, 20 °C)", d.DcResistance, in(d.DcResistance, "Ω")),
+        row("AC resistance" + at, d.AcResistance, in(d.AcResistance, "Ω")),
+        row("Reactance" + at, d.Reactance, ReactanceText(d.Reactance.Value, mark)),
+        row("Effective inductance" + at, d.EffectiveInductance, in(d.EffectiveInductance, "H")),
+        row("Q" + at, d.Q, PlainNumberText(d.Q.Value, mark, 3)),
     }};
 }
 

@@ -20,11 +20,11 @@ struct DetailsRow {
     bool Outside = false;
 };
 
-inline constexpr std::size_t DetailsRowCount = 12;
+inline constexpr std::size_t DetailsRowCount = 11;
 
 // The rows top to bottom: the formula's and the real winding's inductance, the
-// deviation, the self-capacitance, the self-resonance and its half-wave bound, the DC
-// resistance, the AC resistance and its range, the reactance, the effective inductance
+// deviation, the self-capacitance, the self-resonance and the wire's half-wave frequency
+// beside it, the DC resistance, the AC resistance, the reactance, the effective inductance
 // and Q, numbers written with `mark` as the decimal mark.
 std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails& details,
                                                      char mark);

@@ -4,6 +4,7 @@
 #include "physics/capacitance.h"
 #include "physics/loops.h"
 #include "physics/losses.h"
+#include "physics/resonance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,57 +15,129 @@ namespace wendova::physics {
 namespace {
 
 constexpr double PreferredFrequency = 1e6;
-// Above this fraction of the self-resonance the lumped model is flagged as approximate.
+// Above this fraction of the self-resonance the impedance's model is flagged as
+// approximate.
 constexpr double NearResonance = 0.5;
+// Below this fraction of the self-resonance the capacitance's caveats do not reach the
+// figures of the impedance.
+constexpr double CapacitanceCounts = 0.1;
+// Below this pitch, in wire diameters, the full-wave model's bare wire in air is near its
+// limit: enamel, a former and the turns' closeness lower the measured resonance.
+constexpr double CloseWoundPitch = 2.5;
 
 const char* const CapacitiveNote = "above the self-resonance the coil is capacitive";
 const char* const LumpedNote =
     "near the self-resonance the lumped model (R + jωL) ∥ C is an approximation";
+const char* const LineNote =
+    "near the self-resonance the line model leaves out radiation and the wire's uneven "
+    "current";
+// Pettit's coil close-wound on a polyethylene rod (1.1 wire diameters a turn) resonated
+// 12 % below the model (tests/physics/test_details.cpp).
+const char* const CloseWoundNote =
+    "close-wound: the model is bare wire in air; enamel and a former lower a real coil's "
+    "resonance (one close-wound on a plastic rod measured 12 % lower)";
+const char* const ApparentNote =
+    "the apparent parallel capacitance well below the resonance: what adds to a tuning "
+    "capacitor";
+const char* const BeyondFullWaveNote =
+    "beyond the full-wave model's reach: from Medhurst's capacitance, which places the "
+    "resonance of long and spaced coils too low";
 
+// What the winding gives the details besides the inductance: its capacitance and
+// resonance, the impedance's form, its wire and its losses.
 struct Common {
     Figure Inductance;
     Figure Capacitance;
+    // The resonance of the lossless winding, before the wire's resistance moves it; not
+    // estimated where the impedance takes the capacitance alone.
+    Figure LosslessResonance;
+    ImpedanceForm Form;
     double WireLength;
     double WireDiameter;
     double Turns;
-    LossGeometry Loss;
+    WindingResistance Losses;
     bool Layered;
 };
 
-LossGeometry LossGeometryOf(const OneLayerWinding& w) {
-    return {.WireDiameter = w.WireDiameter,
-            .Pitch = w.Pitch,
-            .Layers = 1,
-            .Length = w.Turns * w.Pitch,
-            .MeanDiameter = w.CoreDiameter + w.WireDiameter};
+// Why the full-wave resonance of a one-layer winding lies beyond the range it was held
+// against NEC-2 in; empty within it. Close-wound turns are its near limit, said apart.
+std::string BeyondFullWaveRange(const OneLayerWinding& w) {
+    const double diameter = 2 * MeanTurnRadius(w);
+    const double ratio = w.Turns * w.Pitch / diameter;
+    if (w.Turns < 1.5 || w.Turns > 200) {
+        return "full-wave model held against NEC-2 from 1.5 to 200 turns";
+    }
+    if (w.Pitch > 20 * w.WireDiameter) {
+        return "full-wave model held against NEC-2 up to a pitch of 20 wire diameters";
+    }
+    if (ratio < 0.1 || ratio > 30) {
+        return "full-wave model held against NEC-2 for length/diameter 0.1 to 30";
+    }
+    if (w.WireDiameter > diameter / 10) {
+        return "thin-wire model: the wire is thick beside the turn radius";
+    }
+    return {};
 }
 
-LossGeometry LossGeometryOf(const MultilayerWinding& w) {
-    const double layers = w.TurnsPerLayer > 0 ? std::ceil(w.Turns / w.TurnsPerLayer) : 1;
-    const double depth = ((layers - 1) * LayerPitchInWires + 1) * w.WireDiameter;
-    return {.WireDiameter = w.WireDiameter,
-            .Pitch = w.WireDiameter,
-            .Layers = std::max(layers, 1.0),
-            .Length = w.CoreLength,
-            .MeanDiameter = w.CoreDiameter + depth};
+// One layer: the full-wave resonance of the helical wire, and the line's capacitance
+// that resonates there; where the full-wave model declines, Medhurst's capacitance taken
+// as the line's apparent one.
+Common Work(const OneLayerWinding& w) {
+    const Figure l = physics::ExactInductance(w);
+    Common c{l,
+             NotEstimated(l.Note),
+             NotEstimated(l.Note),
+             ImpedanceForm::Line,
+             WireLength(w),
+             w.WireDiameter,
+             w.Turns,
+             WindingResistance(w),
+             false};
+    if (!l.Estimated() || !(l.Value > 0)) {
+        return c;
+    }
+    const SelfResonance full =
+        HelixResonance(MeanTurnRadius(w), w.Pitch, w.WireDiameter / 2, w.Turns);
+    if (std::isfinite(full.Frequency) && full.Frequency > 0) {
+        c.LosslessResonance = Derived(full.Frequency, l);
+        if (const std::string why = BeyondFullWaveRange(w); !why.empty()) {
+            c.LosslessResonance = Caveat(c.LosslessResonance, why);
+        } else if (w.Pitch < CloseWoundPitch * w.WireDiameter) {
+            c.LosslessResonance.Note = CloseWoundNote;
+        }
+    } else {
+        const Figure medhurst = SelfCapacitance(w);
+        c.LosslessResonance =
+            medhurst.Estimated()
+                ? Caveat(Derived(1 / std::sqrt(48 * l.Value * medhurst.Value), l, medhurst),
+                         BeyondFullWaveNote)
+                : NotEstimated(medhurst.Note);
+    }
+    if (c.LosslessResonance.Estimated()) {
+        const double fr2 = c.LosslessResonance.Value * c.LosslessResonance.Value;
+        c.Capacitance = Derived(1 / (48 * fr2 * l.Value), c.LosslessResonance);
+    }
+    return c;
 }
 
-bool Layered(const OneLayerWinding&) {
-    return false;
-}
-
-bool Layered(const MultilayerWinding& w) {
-    return w.Turns > w.TurnsPerLayer;
-}
-
-template <class W> Common Work(const W& w) {
+// Several layers: the energy-method capacitance in parallel with the inductance. Turns
+// that fill no more than one layer are a one-layer coil, close-wound.
+Common Work(const MultilayerWinding& w) {
+    if (!(w.Turns > w.TurnsPerLayer)) {
+        return Work(OneLayerWinding{.Turns = w.Turns,
+                                    .CoreDiameter = w.CoreDiameter,
+                                    .WireDiameter = w.WireDiameter,
+                                    .Pitch = w.WireDiameter});
+    }
     return {physics::ExactInductance(w),
             physics::SelfCapacitance(w),
+            NotEstimated("lumped"),
+            ImpedanceForm::Lumped,
             WireLength(w),
             w.WireDiameter,
             w.Turns,
-            LossGeometryOf(w),
-            Layered(w)};
+            WindingResistance(w),
+            true};
 }
 
 Figure Deviation(const Figure& formula, const Figure& exact) {
@@ -103,73 +176,70 @@ Figure DcFigure(const Common& c, double answerResistance) {
 }
 
 double UsedResistance(const CoilDetails& d, double frequency) {
-    return AcResistances(d.DcResistance.Value, d.Loss, frequency).Used.Value;
+    return d.DcResistance.Value * d.Losses->Factor(frequency).Value;
 }
 
-// Im Z changes sign where 1 − ω²LC − R(f)²·C/L does; it falls with the frequency (R
-// grows with it). Bisection in the logarithm of the frequency below the undamped
-// resonance; 0 when the coil is too lossy to resonate.
-double ZeroPhase(const CoilDetails& d, double inductance, double capacitance) {
-    const auto excess = [&](double f) {
-        const double omega = 2 * Pi * f;
-        const double r = UsedResistance(d, f);
-        return 1 - omega * omega * inductance * capacitance - r * r * capacitance / inductance;
-    };
-    double hi = 1 / (2 * Pi * std::sqrt(inductance * capacitance));
-    double lo = hi / 2;
-    while (excess(lo) <= 0) {
+// The undamped resonance of the impedance: the line's quarter wave, or 1/(2π√(LC)).
+double UndampedResonance(const CoilDetails& d) {
+    const double lc = d.ExactInductance.Value * d.ImpedanceCapacitance;
+    return d.Form == ImpedanceForm::Line ? 1 / (4 * std::sqrt(lc)) : 1 / (2 * Pi * std::sqrt(lc));
+}
+
+// Where Im Z changes sign from inductive to capacitive: at or just below the undamped
+// resonance (the wire's resistance moves it down), found by bisection in the logarithm
+// of the frequency; 0 when the coil is too lossy to be inductive below it.
+double ZeroPhase(const CoilDetails& d) {
+    const auto inductive = [&](double f) { return Impedance(d, f).imag() > 0; };
+    const double undamped = UndampedResonance(d);
+    double hi = undamped * (1 + 1e-9);
+    while (inductive(hi) && hi < undamped * 4) {
+        hi *= 1.25;
+    }
+    double lo = undamped / 2;
+    while (!inductive(lo)) {
         lo /= 2;
-        if (lo < hi * 1e-9) {
+        if (lo < undamped * 1e-9) {
             return 0;
         }
     }
     for (int i = 0; i < 60 && hi / lo > 1 + 1e-13; ++i) {
         const double mid = std::sqrt(lo * hi);
-        (excess(mid) > 0 ? lo : hi) = mid;
+        (inductive(mid) ? lo : hi) = mid;
     }
     return std::sqrt(lo * hi);
 }
 
-Figure HalfWaveBound(double wireLength) {
+Figure HalfWave(double wireLength) {
     if (!(wireLength > 0) || !std::isfinite(wireLength)) {
         return NotEstimated("no wire");
     }
     return Within(LightSpeed / (2 * wireLength));
 }
 
-// The self-resonance of the impedance, never above the half-wave bound: where the lumped
-// estimate lies above it, the impedance's capacitance is raised to resonate there.
-void Resonance(CoilDetails& d, const Figure& capacitance) {
+// The self-resonance of the impedance: where its reactance changes sign.
+void Resonance(CoilDetails& d, const Common& c) {
     const Figure& l = d.ExactInductance;
-    if (!l.Estimated() || !capacitance.Estimated() || !d.DcResistance.Estimated()) {
+    const Figure& source = d.Form == ImpedanceForm::Line ? c.LosslessResonance : c.Capacitance;
+    if (!l.Estimated() || !d.SelfCapacitance.Estimated() || !d.DcResistance.Estimated()) {
         d.SelfResonance =
-            NotEstimated(JoinNotes(l.Estimated() ? std::string() : l.Note, capacitance.Note));
+            NotEstimated(JoinNotes(l.Estimated() ? std::string() : l.Note, d.SelfCapacitance.Note));
         return;
     }
-    d.ImpedanceCapacitance = capacitance.Value;
-    const double lumped = ZeroPhase(d, l.Value, capacitance.Value);
-    const double bound = d.SelfResonanceBound.Value;
-    if (!(lumped > 0)) {
+    d.ImpedanceCapacitance =
+        d.Form == ImpedanceForm::Line ? 3 * d.SelfCapacitance.Value : d.SelfCapacitance.Value;
+    const double placed = ZeroPhase(d);
+    if (!(placed > 0)) {
         // R²·C/L above 1: the capacitance shunts the resistance before the inductance
-        // counts. The undamped 1/(2π√(LC)) is where the resonance would lie.
-        const double undamped = 1 / (2 * Pi * std::sqrt(l.Value * capacitance.Value));
-        d.SelfResonance = Caveat(Derived(std::min(undamped, bound), l, capacitance),
+        // counts. The undamped resonance is where it would lie.
+        d.SelfResonance = Caveat(Derived(UndampedResonance(d), l, source),
                                  "the wire's resistance damps the resonance away: the coil is "
                                  "not inductive at any frequency");
         return;
     }
-    if (!(lumped > bound)) {
-        d.SelfResonance = Derived(lumped, l, capacitance);
-        return;
+    d.SelfResonance = Derived(placed, l, source);
+    if (source.State == Validity::Within) {
+        d.SelfResonance.Note = source.Note;
     }
-    d.ImpedanceCapacitance = 1 / ((2 * Pi * bound) * (2 * Pi * bound) * l.Value);
-    const double placed = ZeroPhase(d, l.Value, d.ImpedanceCapacitance);
-    char lumpedText[40];
-    std::snprintf(lumpedText, sizeof lumpedText, "%.4g Hz", lumped);
-    d.SelfResonance = Caveat(Derived(placed, l, capacitance),
-                             std::string("the lumped estimate, ") + lumpedText +
-                                 ", lies above the frequency at which the wire is half a "
-                                 "wavelength long: the coil resonates at or below this bound");
 }
 
 // A figure whose value overflowed is not given: at an extreme frequency, or of a winding
@@ -186,9 +256,8 @@ constexpr const char* TooLargeNote = "no finite figure for a winding this large"
 } // namespace
 
 double DefaultFrequency(const CoilDetails& d) {
-    const Figure& top = d.SelfResonance.Estimated() ? d.SelfResonance : d.SelfResonanceBound;
-    if (top.Estimated() && top.Value / 10 < PreferredFrequency) {
-        return top.Value / 10;
+    if (d.SelfResonance.Estimated() && d.SelfResonance.Value / 10 < PreferredFrequency) {
+        return d.SelfResonance.Value / 10;
     }
     return PreferredFrequency;
 }
@@ -198,18 +267,22 @@ CoilDetails Details(const CoilWinding& winding, double formulaInductance, double
     const Common c = std::visit([](const auto& w) { return Work(w); }, winding);
     CoilDetails d;
     d.Turns = c.Turns;
-    d.WireDiameter = c.WireDiameter;
-    d.Loss = c.Loss;
+    d.Form = c.Form;
+    d.Losses = c.Losses;
     d.FormulaInductance = std::isfinite(formulaInductance)
                               ? Within(formulaInductance)
                               : NotEstimated("the formula gave no finite inductance");
     d.ExactInductance = Finite(c.Inductance, TooLargeNote);
-    d.FormulaDeviationPercent = Finite(Deviation(d.FormulaInductance, d.ExactInductance), TooLargeNote);
+    d.FormulaDeviationPercent =
+        Finite(Deviation(d.FormulaInductance, d.ExactInductance), TooLargeNote);
     d.SelfCapacitance = Finite(c.Capacitance, TooLargeNote);
+    if (d.SelfCapacitance.State == Validity::Within) {
+        d.SelfCapacitance.Note = ApparentNote;
+    }
     d.DcResistance = Finite(DcFigure(c, answerResistance), TooLargeNote);
-    d.SelfResonanceBound = d.ExactInductance.Estimated() ? HalfWaveBound(c.WireLength)
-                                                         : NotEstimated(d.ExactInductance.Note);
-    Resonance(d, d.SelfCapacitance);
+    d.HalfWaveFrequency = d.ExactInductance.Estimated() ? HalfWave(c.WireLength)
+                                                        : NotEstimated(d.ExactInductance.Note);
+    Resonance(d, c);
     SetFrequency(d, frequency > 0 ? frequency : DefaultFrequency(d));
     return d;
 }
@@ -221,12 +294,17 @@ void ImpedanceFigures(CoilDetails& d) {
     const std::complex<double> z = Impedance(d, d.Frequency);
     const double omega = 2 * Pi * d.Frequency;
     Figure basis = Derived(0, d.ExactInductance, d.AcResistance);
-    if (d.ImpedanceCapacitance > 0) {
+    // Well below the resonance the capacitance moves Z by less than 1 %, and an error in
+    // it by a fraction of that: its caveats count from a tenth of the resonance on.
+    const bool capacitanceCounts =
+        !d.SelfResonance.Estimated() || d.Frequency >= CapacitanceCounts * d.SelfResonance.Value;
+    if (d.ImpedanceCapacitance > 0 && capacitanceCounts) {
         basis = Derived(0, basis, d.SelfCapacitance);
     }
     d.Reactance = Derived(z.imag(), basis);
     d.EffectiveInductance = Derived(z.imag() / omega, basis);
-    d.Q = Derived(z.imag() / z.real(), basis);
+    d.Q = Toleranced(Derived(z.imag() / z.real(), basis), d.AcResistance.Tolerance);
+    const char* const nearNote = d.Form == ImpedanceForm::Line ? LineNote : LumpedNote;
     if (!d.SelfResonance.Estimated()) {
         const std::string why = "no self-resonance estimate for this winding: holds only well "
                                 "below the resonance";
@@ -236,7 +314,7 @@ void ImpedanceFigures(CoilDetails& d) {
     } else if (d.Frequency >= d.SelfResonance.Value) {
         d.EffectiveInductance = NotEstimated("at or above the self-resonance");
         d.Q = NotEstimated("at or above the self-resonance");
-        d.Reactance = Caveat(Caveat(d.Reactance, CapacitiveNote), LumpedNote);
+        d.Reactance = Caveat(Caveat(d.Reactance, CapacitiveNote), nearNote);
     } else if (!(z.imag() > 0)) {
         const char* const why = "the coil is not inductive at this frequency: its capacitance "
                                 "carries more current than its inductance";
@@ -244,9 +322,9 @@ void ImpedanceFigures(CoilDetails& d) {
         d.Q = NotEstimated(why);
         d.Reactance = Caveat(d.Reactance, why);
     } else if (d.Frequency >= NearResonance * d.SelfResonance.Value) {
-        d.EffectiveInductance = Caveat(d.EffectiveInductance, LumpedNote);
-        d.Q = Caveat(d.Q, LumpedNote);
-        d.Reactance = Caveat(d.Reactance, LumpedNote);
+        d.EffectiveInductance = Caveat(d.EffectiveInductance, nearNote);
+        d.Q = Caveat(d.Q, nearNote);
+        d.Reactance = Caveat(d.Reactance, nearNote);
     }
 }
 
@@ -254,26 +332,43 @@ void ImpedanceFigures(CoilDetails& d) {
 
 void SetFrequency(CoilDetails& d, double frequency) {
     d.Frequency = frequency;
-    if (!d.DcResistance.Estimated()) {
-        d.AcResistance = d.AcResistanceLow = d.AcResistanceHigh = NotEstimated(d.DcResistance.Note);
+    if (!d.DcResistance.Estimated() || !d.Losses) {
+        d.AcResistance = NotEstimated(d.DcResistance.Note);
         d.Reactance = d.EffectiveInductance = d.Q = NotEstimated(d.DcResistance.Note);
         return;
     }
-    const AcResistanceFigures r = AcResistances(d.DcResistance.Value, d.Loss, frequency);
-    d.AcResistance = Finite(r.Used);
-    d.AcResistanceLow = Finite(r.Low);
-    d.AcResistanceHigh = Finite(r.High);
+    const Figure factor = d.Losses->Factor(frequency);
+    Figure ohms = factor.Estimated() ? factor : NotEstimated(factor.Note);
+    ohms.Value = d.DcResistance.Value * factor.Value;
+    d.AcResistance = Finite(
+        Toleranced(ohms, factor.State == Validity::Within ? d.Losses->AccuracyPercent() / 100 : 0));
     ImpedanceFigures(d);
     d.Reactance = Finite(d.Reactance);
     d.EffectiveInductance = Finite(d.EffectiveInductance);
     d.Q = Finite(d.Q);
 }
 
+namespace {
+
+// tanh(γ)/γ, even in γ: its series where γ is small, where the quotient loses digits.
+std::complex<double> LineFactor(std::complex<double> gamma2) {
+    if (std::abs(gamma2) < 1e-8) {
+        return 1.0 - gamma2 / 3.0;
+    }
+    const std::complex<double> gamma = std::sqrt(gamma2);
+    return std::tanh(gamma) / gamma;
+}
+
+} // namespace
+
 std::complex<double> Impedance(const CoilDetails& d, double frequency) {
     const double omega = 2 * Pi * frequency;
     const std::complex<double> series(UsedResistance(d, frequency),
                                       omega * d.ExactInductance.Value);
     const std::complex<double> shunt(0, omega * d.ImpedanceCapacitance);
+    if (d.Form == ImpedanceForm::Line) {
+        return series * LineFactor(series * shunt);
+    }
     return series / (1.0 + series * shunt);
 }
 

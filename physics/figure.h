@@ -16,18 +16,27 @@ struct Figure {
     // Why a figure is outside its range or not estimated; within its range, an optional
     // remark (for instance how it compares with the answer's own figure).
     std::string Note;
+    // The accuracy the tests hold the figure to, as a fraction (0.03 for ±3 %); 0 where
+    // none is stated.
+    double Tolerance = 0;
 
     bool Estimated() const { return State != Validity::NotEstimated; }
 };
 
 inline Figure Within(double value) {
-    return {value, Validity::Within, {}};
+    return {value, Validity::Within, {}, 0};
 }
 inline Figure Outside(double value, std::string why) {
-    return {value, Validity::Outside, std::move(why)};
+    return {value, Validity::Outside, std::move(why), 0};
 }
 inline Figure NotEstimated(std::string why) {
-    return {std::numeric_limits<double>::quiet_NaN(), Validity::NotEstimated, std::move(why)};
+    return {std::numeric_limits<double>::quiet_NaN(), Validity::NotEstimated, std::move(why), 0};
+}
+
+// The figure with the accuracy its tests hold it to, a fraction.
+inline Figure Toleranced(Figure f, double tolerance) {
+    f.Tolerance = f.Estimated() ? tolerance : 0;
+    return f;
 }
 
 // Two notes as one, "; " between them; a note already there is not repeated.

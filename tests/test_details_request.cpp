@@ -210,7 +210,8 @@ void TestDetailsRequest::replyCheckCatchesNonFiniteFigures() {
     QVERIFY(!CheckDetailsReply({}).empty());
 }
 
-// From a decade below the frequency to three times the self-resonance, every point a
+// From a decade below the frequency to one and a half times the self-resonance (short of
+// the winding's next resonances), every point a
 // positive |Z|, rising with frequency below the resonance (the inductance's reactance).
 void TestDetailsRequest::curveSpansTheFrequencyAndTheResonance() {
     Answered window;
@@ -221,7 +222,7 @@ void TestDetailsRequest::curveSpansTheFrequencyAndTheResonance() {
     const std::vector<ImpedancePoint> curve = ImpedanceCurve(details, 50);
     QCOMPARE(curve.size(), std::size_t(50));
     QCOMPARE(curve.front().Hertz, 2e5);
-    QVERIFY(std::abs(curve.back().Hertz / (3 * details.SelfResonance.Value) - 1) < 1e-12);
+    QVERIFY(std::abs(curve.back().Hertz / (1.5 * details.SelfResonance.Value) - 1) < 1e-12);
     for (std::size_t i = 1; i < curve.size(); ++i) {
         QVERIFY(curve[i].Ohms > 0);
         if (curve[i].Hertz < details.SelfResonance.Value * 0.9) {
@@ -253,8 +254,8 @@ void TestDetailsRequest::engineeringUnits() {
 }
 
 // Figures made by hand, so that each cell can be read off: the frequency in every name
-// that depends on it, values in engineering units, the worse state and every caveat of
-// the AC resistance range, a figure not estimated, a capacitive reactance.
+// that depends on it, values in engineering units, the accuracy the tests hold a figure
+// to in the user's mark, a figure not estimated, a capacitive reactance.
 void TestDetailsRequest::tableAsTheWindowsShowIt() {
     physics::CoilDetails d;
     d.Frequency = 7e6;
@@ -263,14 +264,13 @@ void TestDetailsRequest::tableAsTheWindowsShowIt() {
     d.FormulaDeviationPercent = physics::Within(-0.373);
     d.SelfCapacitance = physics::Within(0.60414e-12);
     d.SelfResonance = physics::Within(64.63e6);
-    d.SelfResonanceBound = physics::Within(81.88e6);
+    d.HalfWaveFrequency = physics::Within(81.88e6);
     d.DcResistance = physics::Within(0.158508);
-    d.AcResistance = physics::Outside(2.5, "Dowell");
-    d.AcResistanceLow = physics::Outside(2.5, "Dowell");
-    d.AcResistanceHigh = physics::Within(3.75);
+    d.AcResistance =
+        physics::Toleranced(physics::Outside(2.5, "radius/skin depth above 30"), 0.025);
     d.Reactance = physics::Within(-12.5);
     d.EffectiveInductance = physics::NotEstimated("above the resonance");
-    d.Q = physics::Within(163.74);
+    d.Q = physics::Toleranced(physics::Within(163.74), 0.03);
     const auto rows = DetailsTable(d, ',');
     const auto row = [&rows](std::size_t i) {
         return QStringList{QString::fromStdString(rows[i].Figure),
@@ -281,15 +281,16 @@ void TestDetailsRequest::tableAsTheWindowsShowIt() {
     QCOMPARE(row(2), (QStringList{"Deviation of the formula", "−0,373 %", ""}));
     QCOMPARE(row(3), (QStringList{"Self-capacitance", "0,6041 pF", ""}));
     QCOMPARE(row(6), (QStringList{"DC resistance (copper, 20 °C)", "158,5 mΩ", ""}));
-    QCOMPARE(row(7), (QStringList{"AC resistance at 7 MHz", "2,5 Ω", "outside its range: Dowell"}));
-    QCOMPARE(row(8), (QStringList{"AC resistance range at 7 MHz", "2,5 Ω – 3,75 Ω",
-                                  "outside its range: Dowell"}));
-    QVERIFY(rows[8].Outside);
-    QCOMPARE(row(9), (QStringList{"Reactance at 7 MHz", "−12,5 Ω, capacitive", ""}));
-    QCOMPARE(row(10), (QStringList{"Effective inductance at 7 MHz", "not estimated",
-                                   "above the resonance"}));
-    QVERIFY(!rows[10].Outside);
-    QCOMPARE(row(11), (QStringList{"Q at 7 MHz", "164", ""}));
+    QCOMPARE(row(5), (QStringList{"Half-wave frequency of the wire", "81,88 MHz", ""}));
+    QCOMPARE(row(6), (QStringList{"DC resistance (copper, 20 °C)", "158,5 mΩ", ""}));
+    QCOMPARE(row(7), (QStringList{"AC resistance at 7 MHz", "2,5 Ω ±2,5 %",
+                                  "outside its range: radius/skin depth above 30"}));
+    QVERIFY(rows[7].Outside);
+    QCOMPARE(row(8), (QStringList{"Reactance at 7 MHz", "−12,5 Ω, capacitive", ""}));
+    QCOMPARE(row(9), (QStringList{"Effective inductance at 7 MHz", "not estimated",
+                                  "above the resonance"}));
+    QVERIFY(!rows[9].Outside);
+    QCOMPARE(row(10), (QStringList{"Q at 7 MHz", "164 ±3 %", ""}));
 }
 
 // What a window shows for a panel: nothing without an answer, the refusal of a refused

@@ -2,7 +2,7 @@
 // The details golden transcript held against the reports printed in it and against
 // figures worked by hand: the formula's inductance is the report's, the DC resistance is
 // copper over the placed turns' wire and agrees with the report's resistance, and Q, the
-// reactance, the effective inductance, the self-resonance, its half-wave bound and the
+// reactance, the effective inductance, the self-resonance, the wire's half-wave frequency and the
 // deviation follow from the other printed figures.
 #include "testing/reportparts.h"
 
@@ -194,14 +194,20 @@ void TestDetailsTranscript::figuresAgreeWithReportAndHand() {
         }
     }
     // Q, the reactance, the effective inductance, the self-resonance and the deviation
-    // from the figures printed beside them: Z = (R_ac + jωL) ∥ C.
+    // from the figures printed beside them. Several layers: Z = (R_ac + jωL) ∥ C. One layer:
+    // a line shorted at its far end whose capacitance, 3·C, puts C in parallel well below
+    // its quarter-wave resonance: Z = Zs·tanh(γ)/γ, γ² = Zs·jω·3C.
     const double lExact = Number(block, "inductance_exact_H");
     const double f = Number(block, "frequency_Hz");
     const double c = Number(block, "self_capacitance_F");
     const double rAc = Number(block, "ac_resistance_ohm");
     const double omega = 2 * std::numbers::pi * f;
     const std::complex<double> series(rAc, omega * lExact);
-    const std::complex<double> z = series / (1.0 + series * std::complex<double>(0, omega * c));
+    const bool line = !Multilayer(block);
+    const std::complex<double> gamma = std::sqrt(series * std::complex<double>(0, omega * 3 * c));
+    const std::complex<double> z =
+        line ? series * std::tanh(gamma) / gamma
+             : series / (1.0 + series * std::complex<double>(0, omega * c));
     const double q = Number(block, "q");
     QVERIFY(std::isfinite(q));
     QVERIFY2(Relative(q, z.imag() / z.real()) < 2e-5, qPrintable(QString::number(q)));
@@ -210,21 +216,17 @@ void TestDetailsTranscript::figuresAgreeWithReportAndHand() {
     // Six printed digits of each inductance leave the deviation 1e-3 points of play.
     QVERIFY(std::abs(Number(block, "formula_deviation_percent") - (lFormula / lExact - 1) * 100) <
             1e-3);
-    // The resonance is where Im Z = 0: the undamped 1/(2π√(LC)) lowered by the losses, and
-    // below the wire's half-wave bound, c / (2 × wire).
-    const double undamped = 1 / (2 * std::numbers::pi * std::sqrt(lExact * c));
+    // The resonance is where Im Z = 0: the undamped resonance (the line's quarter wave, or
+    // 1/(2π√(LC))) lowered by the losses. The wire's half-wave frequency, c / (2 × wire),
+    // stands beside it as a reference.
+    const double undamped = line ? 1 / (4 * std::sqrt(lExact * 3 * c))
+                                 : 1 / (2 * std::numbers::pi * std::sqrt(lExact * c));
     const double srf = Number(block, "self_resonance_Hz");
     QVERIFY(srf <= undamped * (1 + 2e-5) && srf > 0.9 * undamped);
-    QVERIFY(Relative(Number(block, "srf_bound_Hz"), 299792458.0 / (2 * PlacedWire(block))) < 1e-5);
-    QVERIFY(srf <= Number(block, "srf_bound_Hz"));
+    QVERIFY(Relative(Number(block, "half_wave_Hz"), 299792458.0 / (2 * PlacedWire(block))) < 1e-5);
     if (!block.Command.contains(QLatin1Char(' '))) {
         QCOMPARE(f, std::min(1e6, srf / 10));
     }
-    // The range of the AC resistance holds the figure used, its lower end.
-    const QString range = block.Figures.at(QStringLiteral("ac_resistance_range_ohm"));
-    QVERIFY(Relative(
-                range.section(QLatin1String(".."), 0, 0).section(QLatin1Char(' '), 0, 0).toDouble(),
-                rAc) < 2e-5);
     QVERIFY(Relative(lExact, lFormula) < 0.15);
 }
 
@@ -234,7 +236,7 @@ void TestDetailsTranscript::everyModeHasDetails() {
     for (const Block& block : Blocks()) {
         if (block.Figures.count(QStringLiteral("turns"))) {
             firstLines.insert(block.Report.value(1).section(QLatin1Char('='), 0, 0));
-            QCOMPARE(block.Figures.size(), std::size_t(14));
+            QCOMPARE(block.Figures.size(), std::size_t(13));
         } else {
             QCOMPARE(block.Figures.at(QStringLiteral("none")), QStringLiteral("empty panel"));
             ++empty;

@@ -44,11 +44,12 @@ const QColor RefusedTextColour(0xB0, 0x00, 0x00);
 const char* MethodsLine = QT_TRANSLATE_NOOP(
     "DetailsWindow", "Inductance: the wire as wound, a helix (Neumann's integral with the "
                      "wire's geometric mean distance); layers over coaxial loops. "
-                     "Capacitance: Medhurst and Knight (one layer), Massarini and "
-                     "Kazimierczuk's layer model (several). One impedance (R + jωL) ∥ C "
-                     "for table and plot, never resonating above the wire's half-wave "
-                     "frequency. AC resistance: Dowell, or its range to the round-wire "
-                     "Bessel solution where Dowell does not hold.");
+                     "Self-resonance: one layer, the helical wire solved full-wave (held "
+                     "against NEC-2 and measured coils); several layers, Massarini and "
+                     "Kazimierczuk's layer capacitance. One impedance for table and plot: "
+                     "Knight's line model (one layer), (R + jωL) ∥ C (several). AC "
+                     "resistance: skin and proximity effect of the winding's own current "
+                     "distribution.");
 
 QSize Bounded(QSize size, const QRect& area) {
     return size.boundedTo(area.size() - FrameAllowance).expandedTo(QSize(120, 90));

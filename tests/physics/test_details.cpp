@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The details record by consistency: the table's figures from the one impedance the plot
-// draws, the resonance where Im Z changes sign and never above the half-wave bound, the
-// default frequency below it, every caveat kept, the answer's DC resistance named, and
-// figures that are not estimated.
+// draws, the resonance where Im Z changes sign, not bound by the wire's half-wave
+// frequency, the impedance's low-frequency limit and a tuning capacitor across it, the
+// default frequency below the resonance, every caveat kept, the answer's DC resistance
+// named, and figures that are not estimated.
 #include "physics/details.h"
 
 #include <QtTest>
@@ -30,10 +31,8 @@ std::vector<const Figure*> AllFigures(const CoilDetails& d) {
             &d.SelfCapacitance,
             &d.SelfResonance,
             &d.DcResistance,
-            &d.SelfResonanceBound,
+            &d.HalfWaveFrequency,
             &d.AcResistance,
-            &d.AcResistanceLow,
-            &d.AcResistanceHigh,
             &d.Reactance,
             &d.EffectiveInductance,
             &d.Q};
@@ -62,8 +61,12 @@ private slots:
     void deviationFromBothInductances();
     void multilayerResonance_data();
     void multilayerResonance();
-    void resonanceNeverAboveHalfWave_data();
-    void resonanceNeverAboveHalfWave();
+    void measuredCoils_data();
+    void measuredCoils();
+    void seriesImpedanceWellBelowResonance_data();
+    void seriesImpedanceWellBelowResonance();
+    void tuningCapacitorAcrossTheCoil_data();
+    void tuningCapacitorAcrossTheCoil();
     void everyCaveatKept();
     void dcResistanceOfTheAnswer();
     void finiteAtEveryFrequency();
@@ -91,15 +94,15 @@ void TestDetails::tableIsTheImpedance() {
     QVERIFY(std::abs(d.Reactance.Value / z.imag() - 1) <= 1e-12);
     QVERIFY(std::abs(d.EffectiveInductance.Value / (z.imag() / (TwoPi * f)) - 1) <= 1e-12);
     QVERIFY(std::abs(d.Q.Value / (z.imag() / z.real()) - 1) <= 1e-12);
-    QVERIFY(std::abs(d.AcResistance.Value /
-                         (AcResistances(d.DcResistance.Value, d.Loss, f).Used.Value) -
+    QVERIFY(std::abs(d.AcResistance.Value / (d.DcResistance.Value * d.Losses->Factor(f).Value) -
                      1) <= 1e-12);
+    QCOMPARE(d.Q.Tolerance, d.AcResistance.Tolerance);
     // Near the resonance the capacitance matters: Q falls below ωL/R, and the note says
-    // the lumped model is an approximation there.
+    // the line model is an approximation there.
     const double series = TwoPi * f * d.ExactInductance.Value / d.AcResistance.Value;
     if (fraction >= 0.5) {
         QVERIFY(d.Q.Value < series);
-        QVERIFY(d.Q.Note.find("lumped model") != std::string::npos);
+        QVERIFY(d.Q.Note.find("line model") != std::string::npos);
     } else {
         QVERIFY(std::abs(d.Q.Value / series - 1) <= 0.02);
     }
@@ -176,8 +179,8 @@ void TestDetails::multilayerResonance_data() {
 }
 
 void TestDetails::multilayerResonance() {
-    // Layered windings have a self-capacitance, a resonance below the half-wave bound and
-    // a default frequency below the resonance.
+    // Layered windings have a self-capacitance, a resonance and a default frequency below
+    // the resonance.
     QFETCH(MultilayerWinding, winding);
     QFETCH(bool, inductive);
     const CoilDetails d = Details(winding, 1e-3, 0);
@@ -185,51 +188,120 @@ void TestDetails::multilayerResonance() {
     QCOMPARE(d.SelfCapacitance.State, Validity::Within);
     QVERIFY(d.SelfCapacitance.Value > 1e-12 && d.SelfCapacitance.Value < 1e-6);
     QVERIFY(d.SelfResonance.Estimated());
-    QVERIFY(d.SelfResonance.Value <= d.SelfResonanceBound.Value);
     QVERIFY(d.Frequency < d.SelfResonance.Value);
     QCOMPARE(d.Q.Estimated(), inductive);
     QCOMPARE(d.SelfResonance.State == Validity::Within, inductive);
 }
 
-void TestDetails::resonanceNeverAboveHalfWave_data() {
-    QTest::addColumn<OneLayerWinding>("winding");
-    QTest::addColumn<bool>("capped");
-    QTest::newRow("typical 10 µH") << Typical() << false;
-    QTest::newRow("2000 turns on 50 mm") << OneLayerWinding{2000, 0.05, 0.0002, 0.0002} << false;
-    // Long and thin: Medhurst's capacitance with the inductance resonates above the wire's
-    // half-wave frequency (2.298 MHz against 2.272 MHz).
-    QTest::newRow("10000 turns on 2 mm") << OneLayerWinding{10000, 0.002, 0.0001, 0.0001} << true;
-    QTest::newRow("10000 turns on 20 mm") << OneLayerWinding{1e4, 0.02, 0.0002, 0.0002} << true;
+void TestDetails::measuredCoils_data() {
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("measured");
+    QTest::addColumn<bool>("closeWound");
+    // A. Pettit's stretched coil: one 3.561 m wire of 1.83 mm, 37.1 mm mean diameter,
+    // resonance of the free coil found by loose coupling (D. W. Knight, "Solenoid
+    // self-resonance measurements", g3ynh.info). The wire is half a wavelength at
+    // 42.1 MHz; the stretched coils resonate well above it.
+    QTest::newRow("stretched to 158.8 mm") << 0.1588 << 57.4e6 << false;
+    QTest::newRow("stretched to 323.9 mm") << 0.3239 << 67.8e6 << false;
+    // Close-wound on a polyethylene rod, 1.1 wire diameters a turn: the rod and the
+    // closeness lower the real resonance, 37.0 MHz against the bare wire's 42.0 MHz; the
+    // figure says so and stays within the 15 % it states.
+    QTest::newRow("close-wound, 62.2 mm") << 0.0622 << 37.0e6 << true;
 }
 
-void TestDetails::resonanceNeverAboveHalfWave() {
-    QFETCH(OneLayerWinding, winding);
-    QFETCH(bool, capped);
-    const CoilDetails d = Details(winding, 1e-3, 0);
-    // Half a wavelength: c / (2 × the wire, π·(core + wire) a turn).
-    const double wire = TwoPi / 2 * (winding.CoreDiameter + winding.WireDiameter) * winding.Turns;
-    const double bound = 299792458.0 / (2 * wire);
-    QVERIFY(std::abs(d.SelfResonanceBound.Value / bound - 1) <= 1e-12);
-    QVERIFY(d.SelfResonance.Value <= bound);
-    // Where the lumped estimate lies above the bound, the figure says so, and the
-    // impedance resonates there too.
-    QCOMPARE(d.SelfResonance.Note.find("half a wavelength") != std::string::npos, capped);
-    if (capped) {
-        QCOMPARE(d.SelfResonance.State, Validity::Outside);
-        QVERIFY(d.SelfResonance.Value > 0.99 * bound);
+void TestDetails::measuredCoils() {
+    QFETCH(double, length);
+    QFETCH(double, measured);
+    const double wire = 3.561;
+    const double diameter = 0.0371;
+    // Turns from the wire's length: each turn a helix turn of √((πD)² + p²), p = l / N.
+    const double turns =
+        std::sqrt((wire * wire - length * length) / (TwoPi * TwoPi / 4 * diameter * diameter));
+    const OneLayerWinding w{turns, diameter - 0.00183, 0.00183, length / turns};
+    QFETCH(bool, closeWound);
+    const CoilDetails d = Details(w, 1e-5, 0);
+    QCOMPARE(d.SelfResonance.State, Validity::Within);
+    QCOMPARE(d.SelfResonance.Note.find("close-wound") != std::string::npos, closeWound);
+    const double above = d.SelfResonance.Value / measured - 1;
+    QVERIFY2(closeWound ? above >= 0 && above <= 0.15 : std::abs(above) <= 0.05,
+             qPrintable(QString::number(d.SelfResonance.Value)));
+    if (!closeWound) {
+        QVERIFY(d.SelfResonance.Value > 1.3 * d.HalfWaveFrequency.Value);
     }
     QVERIFY(Impedance(d, d.SelfResonance.Value * 0.999).imag() > 0);
     QVERIFY(Impedance(d, d.SelfResonance.Value * 1.001).imag() < 0);
 }
 
+void TestDetails::seriesImpedanceWellBelowResonance_data() {
+    QTest::addColumn<OneLayerWinding>("winding");
+    QTest::newRow("typical 10 µH") << Typical();
+    QTest::newRow("10 turns spaced 3 wires on 20 mm") << OneLayerWinding{10, 0.02, 0.001, 0.003};
+    QTest::newRow("200 turns of 0.2 mm on 30 mm") << OneLayerWinding{200, 0.03, 0.0002, 0.0002};
+}
+
+void TestDetails::seriesImpedanceWellBelowResonance() {
+    // At a tenth of the resonance and below, the impedance is R_ac + jωL within 1 %: its
+    // self-capacitance adds x²/3 = (π/20)²/3 to the reactance there.
+    QFETCH(OneLayerWinding, winding);
+    const CoilDetails d = Details(winding, 1e-5, 0);
+    for (const double fraction : {1e-3, 0.03, 0.1}) {
+        const double f = fraction * d.SelfResonance.Value;
+        const std::complex<double> series(d.DcResistance.Value * d.Losses->Factor(f).Value,
+                                          TwoPi * f * d.ExactInductance.Value);
+        const double off = std::abs(Impedance(d, f) / series - 1.0);
+        QVERIFY2(off <= 0.01, qPrintable(QString("%1 at %2").arg(off).arg(fraction)));
+    }
+}
+
+void TestDetails::tuningCapacitorAcrossTheCoil_data() {
+    QTest::addColumn<double>("tuning");
+    // Picofarads across the typical coil (about half a picofarad of its own): from where
+    // the pair resonates near a quarter of the self-resonance up to a large one.
+    for (const double pf : {10.0, 100.0, 1000.0}) {
+        QTest::addRow("%g pF", pf) << pf * 1e-12;
+    }
+}
+
+void TestDetails::tuningCapacitorAcrossTheCoil() {
+    // A tuning capacitor resonates with the coil, by its impedance, where
+    // 1/(2π√(L·(C_t + C_self))) puts it, within 1 % below a third of the self-resonance.
+    QFETCH(double, tuning);
+    const CoilDetails d = Details(Typical(), 10e-6, 0);
+    const double l = d.ExactInductance.Value;
+    const double expected = 1 / (TwoPi * std::sqrt(l * (tuning + d.SelfCapacitance.Value)));
+    QVERIFY(expected < d.SelfResonance.Value / 3);
+    // Im of the admittance 1/Z + jωC_t changes sign at the tuned resonance.
+    const auto susceptance = [&](double f) {
+        return (1.0 / Impedance(d, f)).imag() + TwoPi * f * tuning;
+    };
+    double lo = expected / 2;
+    double hi = expected * 2;
+    QVERIFY(susceptance(lo) < 0 && susceptance(hi) > 0);
+    for (int i = 0; i < 100; ++i) {
+        const double mid = std::sqrt(lo * hi);
+        (susceptance(mid) < 0 ? lo : hi) = mid;
+    }
+    QVERIFY2(std::abs(lo / expected - 1) <= 0.01,
+             qPrintable(QString("%1 against %2").arg(lo).arg(expected)));
+}
+
 void TestDetails::everyCaveatKept() {
-    // The typical coil at 1 MHz is outside Dowell's range (wire thicker than twice the
-    // skin depth); near the resonance Q carries both reasons.
-    CoilDetails d = Details(Typical(), 10e-6, 0);
+    // The typical coil at 300 kHz is within every method's range, its AC resistance and Q
+    // with the accuracy their tests hold; at 1 MHz its touching turns are more than 2.5
+    // skin depths thick, beyond that range, and Q says so; near the resonance Q also says
+    // the line model is approximate there.
+    CoilDetails d = Details(Typical(), 10e-6, 3e5);
+    QCOMPARE(d.AcResistance.State, Validity::Within);
+    QCOMPARE(d.Q.State, Validity::Within);
+    QCOMPARE(d.AcResistance.Tolerance, 0.03);
+    QCOMPARE(d.Q.Tolerance, 0.03);
+    SetFrequency(d, 1e6);
     QCOMPARE(d.AcResistance.State, Validity::Outside);
-    SetFrequency(d, 0.6 * d.SelfResonance.Value);
+    QCOMPARE(d.AcResistance.Tolerance, 0.0);
     QCOMPARE(d.Q.State, Validity::Outside);
-    QVERIFY2(d.Q.Note.find("Dowell") != std::string::npos, d.Q.Note.c_str());
+    QCOMPARE(d.Q.Note, d.AcResistance.Note);
+    SetFrequency(d, 0.6 * d.SelfResonance.Value);
+    QVERIFY2(d.Q.Note.find(d.AcResistance.Note) != std::string::npos, d.Q.Note.c_str());
     QVERIFY2(d.Q.Note.find("near the self-resonance") != std::string::npos, d.Q.Note.c_str());
     // Joined notes keep both and do not repeat one.
     QCOMPARE(JoinNotes("a", "b"), std::string("a; b"));
@@ -266,9 +338,8 @@ void TestDetails::finiteAtEveryFrequency() {
 }
 
 // 12.5 turns on a 100 mm core spread over a length of 1e140 mm, as one layer with the
-// inductance found from its dimensions may be typed: the pitch angle's factor overflows
-// the self-capacitance. Every figure is finite or not given, and the default frequency
-// is a frequency.
+// inductance found from its dimensions may be typed, far beyond the range the resonance is
+// held in. Every figure is finite or not given, and the default frequency is a frequency.
 void TestDetails::finiteForAWindingTooLarge() {
     const double pitch = 1e137 / 12.5;
     const CoilDetails d = Details(OneLayerWinding{12.5, 0.1, 0.00332, pitch}, 1e-9, 0);
@@ -276,7 +347,7 @@ void TestDetails::finiteForAWindingTooLarge() {
         QVERIFY2(!figure->Estimated() || std::isfinite(figure->Value),
                  qPrintable(QString::number(figure->Value)));
     }
-    QCOMPARE(d.SelfCapacitance.State, Validity::NotEstimated);
+    QVERIFY(d.SelfCapacitance.State != Validity::Within);
     QVERIFY(d.Frequency > 0 && std::isfinite(d.Frequency));
 }
 
@@ -284,7 +355,7 @@ void TestDetails::emptyWinding() {
     const CoilDetails d = Details(OneLayerWinding{0, 0.01, 0.0005, 0.0005}, 0, 0);
     for (const Figure* f : {&d.ExactInductance, &d.FormulaDeviationPercent, &d.SelfCapacitance,
                             &d.SelfResonance, &d.DcResistance, &d.AcResistance, &d.Q, &d.Reactance,
-                            &d.EffectiveInductance, &d.SelfResonanceBound}) {
+                            &d.EffectiveInductance, &d.HalfWaveFrequency}) {
         QCOMPARE(f->State, Validity::NotEstimated);
         QVERIFY(!f->Note.empty());
     }

@@ -201,7 +201,8 @@ void TestDetailsFit::everyRowReachableWhenSmall() {
         // of it as the view holds is in sight, its figure and value first.
         const int shown = std::min(cell.height(), view->height());
         const QPoint top = table->viewport()->mapTo(scroll->widget(), cell.topLeft());
-        scroll->ensureVisible(top.x() + cell.width() / 2, top.y() + shown / 2, 0, shown / 2);
+        // The margin rounds up: an odd height would leave its last line a pixel out.
+        scroll->ensureVisible(top.x() + cell.width() / 2, top.y() + shown / 2, 0, (shown + 1) / 2);
         const QRect seen(table->viewport()->mapTo(view, cell.topLeft()),
                          QSize(cell.width(), shown));
         QVERIFY2(seen.top() >= 0 && seen.bottom() < view->height(),

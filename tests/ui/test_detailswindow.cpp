@@ -5,6 +5,7 @@
 #include "tests/ui/shrunk.h"
 #include "tests/ui/windowdriver.h"
 
+#include "control/detailstable.h"
 #include "control/panels.h"
 #include "ui/detailswindow.h"
 #include "ui/impedanceplot.h"
@@ -35,15 +36,15 @@ namespace {
 constexpr int Ratio = 2;
 
 // Rows of the details table, top to bottom: the formula's and the real winding's
-// inductance, the deviation, the self-capacitance, the self-resonance, its half-wave
-// bound, the DC resistance, the AC resistance and its range, the reactance, the
-// effective inductance and Q.
+// inductance, the deviation, the self-capacitance, the self-resonance, the wire's
+// half-wave frequency, the DC resistance, the AC resistance, the reactance, the effective
+// inductance and Q.
 constexpr int CapacitanceRow = 3;
 constexpr int DcRow = 6;
 constexpr int AcRow = 7;
-constexpr int ReactanceRow = 9;
-constexpr int QRow = 11;
-constexpr int Rows = 12;
+constexpr int ReactanceRow = 8;
+constexpr int QRow = 10;
+constexpr int Rows = 11;
 
 std::unique_ptr<MainWindow> WindowWithTypicalAnswer(const QLocale& locale = DecimalPointLocale) {
     auto window = ActiveWindow(locale);
@@ -315,13 +316,16 @@ void TestDetailsWindow::typedWhileWorkingKeepsItsUnit() {
     QCOMPARE(DetailsProbe::Figures(*opened)->Frequency, 2e6);
 }
 
-// Builders think in picofarads: 0.6041 pF, not 604.1 fF.
+// Builders think in picofarads: 0.5 pF, not 500 fF.
 void TestDetailsWindow::capacitanceInPicofarads() {
     const auto window = WindowWithTypicalAnswer();
     DetailsWindow* opened = OpenNewest(*window);
     QVERIFY(WaitReady(opened));
     QCOMPARE(Cell(opened, CapacitanceRow, 0), QStringLiteral("Self-capacitance"));
-    QCOMPARE(Cell(opened, CapacitanceRow, 1), QStringLiteral("0.6041 pF"));
+    const double farads = DetailsProbe::Figures(*opened)->SelfCapacitance.Value;
+    QVERIFY(farads < 1e-12);
+    QCOMPARE(Cell(opened, CapacitanceRow, 1),
+             QString::fromStdString(PlainNumberText(farads * 1e12, '.', 4)) + " pF");
 }
 
 void TestDetailsWindow::followsTheLocaleDecimalMark() {
@@ -353,7 +357,7 @@ void TestDetailsWindow::methodsLinkOpensTheHelp() {
     const auto window = WindowWithTypicalAnswer();
     DetailsWindow* opened = OpenNewest(*window);
     auto* line = opened->findChild<QLabel*>(QStringLiteral("DetailsMethods"));
-    QVERIFY(line->text().contains(QStringLiteral("Dowell")));
+    QVERIFY(line->text().contains(QStringLiteral("full-wave")));
     emit line->linkActivated(QStringLiteral("methods"));
     auto* help = opened->findChild<QTextBrowser*>(QStringLiteral("DetailsMethodsHelp"));
     QVERIFY(help != nullptr && help->isVisible());
