@@ -136,6 +136,16 @@ std::string CallOf(std::string_view name) {
     return {};
 }
 
+// The buttons of a panel that holds an answer, shown by the page when it holds one: its
+// context menu's two actions, within reach of a finger and of the eye.
+std::string PanelActions(const std::string& panel, const Extras& extras) {
+    return "<div" + Attribute("id", panel + "Actions") + " class=\"actions\" role=\"group\"" +
+           AccessibleName(extras, panel) + Attribute("data-panel", panel) +
+           " hidden><button type=\"button\" class=\"action\" data-action=\"details\">Details"
+           "</button><button type=\"button\" class=\"action\" data-action=\"copy\">Copy</button>"
+           "</div>";
+}
+
 std::string ImageSource(std::string_view caption) {
     if (caption.starts_with(ResourcePrefix)) {
         caption.remove_prefix(ResourcePrefix.size());
@@ -186,7 +196,7 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
                TabIndex(extras, name) + hidden + ">" + caption + "</button>";
     case ControlKind::Panel:
         return "<div" + id + " class=\"panel\" role=\"log\"" + AccessibleName(extras, name) +
-               hidden + "></div>";
+               hidden + "></div>\n" + PanelActions(name, extras);
     case ControlKind::Notice:
         return "<div" + id + " class=\"notice\" role=\"button\"" + CallOf(name) +
                Attribute("aria-labelledby", name + "Title") + TabIndex(extras, name) + hidden +
@@ -252,6 +262,13 @@ std::string Selector(const ControlRow& row) {
 // Qt's pixel size of a font in points: rounded at 96 dots per inch.
 long FontPixels(double points) {
     return std::lround(points * 96.0 / 72.0);
+}
+
+// A panel's buttons stand along its top edge, at its right.
+void WriteActionsRule(std::ostream& out, const ControlRow& row) {
+    out << '#' << row.Name << "Actions {\n";
+    out << "  left: " << Pixels(row.X) << "px; top: " << Pixels(row.Y) << "px;\n";
+    out << "  width: " << Pixels(row.Width) << "px;\n}\n";
 }
 
 void WriteRule(std::ostream& out, const ControlRow& row) {
@@ -336,6 +353,9 @@ int main(int argc, char** argv) {
     WriteWindowRule(css);
     for (const ControlRow& row : wendova::MainWindowControls()) {
         WriteRule(css, row);
+        if (row.Kind == ControlKind::Panel) {
+            WriteActionsRule(css, row);
+        }
     }
     if (!html || !css) {
         std::cerr << "error: cannot write the page\n";

@@ -110,6 +110,21 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaActivePanel(WebWindow* window) {
     return wendova::Name(wendova::ActivePanel(window->Control.State()));
 }
 
+// The question of the answer a panel shows, in short ("10 µH, core 10 mm, wire 0.5 mm"):
+// the page shows a panel's buttons and names its details by it. Empty for a panel with
+// no answer.
+EMSCRIPTEN_KEEPALIVE const char* WendovaPanelQuestion(WebWindow* window, const char* panel) {
+    window->Text.clear();
+    if (const std::optional<wendova::PanelId> id =
+            wendova::names::Named(wendova::names::Panels, panel)) {
+        if (const std::optional<wendova::DetailsRequest> request =
+                wendova::DetailsRequestOn(window->Control.State(), *id)) {
+            window->Text = request->Question;
+        }
+    }
+    return window->Text.c_str();
+}
+
 // Ctrl+D: the details window of the newest answer, if one was given since the last reset.
 EMSCRIPTEN_KEEPALIVE void WendovaShowNewestDetails(WebWindow* window) {
     window->Control.ShowNewestDetails();

@@ -9,6 +9,7 @@
 
 const assert = require("assert/strict");
 const fs = require("fs");
+const net = require("net");
 const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
@@ -64,6 +65,64 @@ async function openPage(browser, url, viewport = { width: 800, height: 600 }) {
 async function panelLines(page, id) {
   return page.$eval(`#${id}`, (panel) => Array.from(panel.children, (line) => line.textContent));
 }
+
+// One raw request on a connection of its own: the status line's code, and the body.
+function rawRequest(url, head) {
+  const { hostname, port } = new URL(url);
+  return new Promise((resolve, reject) => {
+    const socket = net.connect(Number(port), hostname, () => socket.write(head));
+    const chunks = [];
+    socket.on("data", (chunk) => chunks.push(chunk));
+    socket.on("error", reject);
+    socket.on("close", () => {
+      const text = Buffer.concat(chunks).toString("latin1");
+      resolve({ status: Number(/^HTTP\/1\.1 (\d{3})/.exec(text)?.[1] ?? 0), text });
+    });
+  });
+}
+
+// Requests no file answers, each followed by a good one: the server refuses the one
+// and keeps serving the other.
+const badRequests = [
+  ["a NUL byte encoded in the path", "GET /index.html%00.png HTTP/1.1", 400],
+  ["a NUL byte alone", "GET /%00 HTTP/1.1", 400],
+  ["a percent sign without its digits", "GET /index%.html HTTP/1.1", 400],
+  ["an encoding that is no UTF-8", "GET /%C0%AF HTTP/1.1", 400],
+  ["a half-written encoding", "GET /index.html%E2%82 HTTP/1.1", 400],
+  ["the parent folder, encoded", "GET /%2e%2e/%2e%2e/etc/passwd HTTP/1.1", 404],
+  ["the parent folder behind encoded slashes", "GET /..%2f..%2f..%2fetc%2fpasswd HTTP/1.1", 404],
+  ["a folder of the site without its slash", "GET /fonts HTTP/1.1", 404],
+  ["a file that is not there", "GET /nothing.html HTTP/1.1", 404],
+  ["a POST", "POST / HTTP/1.1", 405],
+  ["a DELETE", "DELETE /index.html HTTP/1.1", 405],
+  ["a PUT", "PUT /index.html HTTP/1.1", 405],
+  ["an OPTIONS of the server", "OPTIONS * HTTP/1.1", 405],
+  ["a raw NUL byte in the request line", "GET /\0 HTTP/1.1", 400],
+  ["a request line that is not HTTP", "HELLO", 400],
+];
+
+test("the server refuses what names no file of the site and keeps serving", async ({ url }) => {
+  const host = new URL(url).host;
+  for (const [name, line, status] of badRequests) {
+    const refused = await rawRequest(url, `${line}\r\nHost: ${host}\r\nConnection: close\r\n\r\n`);
+    assert.equal(refused.status, status, name);
+    if (status === 405) {
+      assert.match(refused.text, /\r\nAllow: GET, HEAD\r\n/i, name);
+    }
+    const good = await rawRequest(url, `GET /index.html HTTP/1.1\r\nHost: ${host}\r\nConnection: close\r\n\r\n`);
+    assert.equal(good.status, 200, `after ${name}`);
+    assert.match(good.text, /<!DOCTYPE html>/, `after ${name}`);
+  }
+  // Each file carries its validators, and a request that holds them is told it has the file.
+  const first = await fetch(new URL("page.css", url));
+  const etag = first.headers.get("etag");
+  assert.match(etag ?? "", /^"[\w-]{22}"$/);
+  assert.ok(first.headers.get("last-modified"));
+  assert.equal((await fetch(new URL("page.css", url), { headers: { "If-None-Match": etag } })).status, 304);
+  const head = await fetch(url, { method: "HEAD" });
+  assert.equal(head.status, 200);
+  assert.equal(await head.text(), "");
+});
 
 const typicalReport = [
   "QUESTION:", "Inductance = 10 µH", "Core diameter = 10 mm", "Wire diameter = 0.5 mm",
@@ -230,6 +289,35 @@ test("the modes re-dress the window and F1 opens the help of the current kind", 
   await page.close();
 });
 
+test("the help windows break no rule of the page's policy", async ({ browser, url }) => {
+  const page = await browser.newPage();
+  const violations = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") {
+      violations.push(message.text());
+    }
+  });
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener("securitypolicyviolation", (event) => {
+      console.error(`policy: ${event.violatedDirective} ${event.blockedURI}`);
+    });
+  });
+  await page.goto(url);
+  await page.waitForSelector("html[data-ready]");
+  for (const [option, help] of [["Option3", "About1"], ["Option4", "About2"]]) {
+    await page.click(`#${option}`);
+    await page.click("#Command2");
+    await page.waitForSelector(`#${help}[open]`);
+    await page.waitForFunction((id) => document.querySelector(`#${id} .helptext`).children.length > 0, {}, help);
+    await page.keyboard.press("Escape");
+  }
+  // About II's formula keeps the gap between its two ratios.
+  const formula = await page.$eval("#About2 .formula", (p) => p.textContent);
+  assert.match(formula, /\(D \+ A\)\s{6}r = /);
+  assert.deepEqual(violations, []);
+  await page.close();
+});
+
 test("Tab visits the controls in the window's order", async ({ browser, url }) => {
   const page = await openPage(browser, url);
   await page.$eval("#Option2", (option) => option.focus());
@@ -259,6 +347,97 @@ test("Ctrl+C copies the report of the active panel", async ({ browser, url }) =>
   await page.keyboard.press("KeyC");
   await page.keyboard.up("Control");
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), typicalReport.join("\n"));
+  await page.close();
+});
+
+// Three answers, the newest on the second panel: the typical request, then the same coil
+// of 20 µH and of 30 µH.
+async function threeAnswers(page) {
+  await page.$eval("#Dfio", (f) => { f.value = "0.5"; });
+  await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
+  for (const microhenries of ["10", "20", "30"]) {
+    await page.$eval("#IndNAlt", (f, text) => { f.value = text; }, microhenries);
+    await page.click("#Command1");
+  }
+}
+
+test("each answer has visible Details and Copy buttons, and its panel a menu of both", async ({ browser, url }) => {
+  const context = browser.defaultBrowserContext();
+  await context.overridePermissions(url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  const page = await openPage(browser, url);
+  const shown = () => page.$$eval(".actions", (bars) => bars.map((bar) => !bar.hidden));
+  assert.deepEqual(await shown(), [false, false, false], "no answer, no buttons");
+  // The browser's own menu stays where the desktop has none: the page takes only the panels'.
+  const taken = await page.evaluate(() => {
+    const event = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+    document.getElementById("Label1").dispatchEvent(event);
+    return event.defaultPrevented;
+  });
+  assert.equal(taken, false);
+  await threeAnswers(page);
+  assert.deepEqual(await shown(), [true, true, true]);
+  const clipboardHolds = (text) => page.waitForFunction(
+    (wanted) => navigator.clipboard.readText().then((held) => held === wanted), { timeout: 2000 }, text);
+  // Each Copy button copies its own panel's report, which is not the newest one.
+  const first = await panelLines(page, "Resulta1");
+  assert.equal(first[1], "Inductance = 10 µH");
+  await page.click("#Resulta1Actions [data-action=copy]");
+  await clipboardHolds(first.join("\n"));
+  // The Details button opens the details of its panel.
+  await page.click("#Resulta3Actions [data-action=details]");
+  await page.waitForSelector("#Details[open]");
+  assert.match(await page.$eval("#DetailsTable tbody tr", (tr) => tr.cells[1].textContent), /^30 µH$/);
+  await page.keyboard.press("Escape");
+  // The panel's menu: its two actions, Copy of that panel's report.
+  await page.click("#Resulta3", { button: "right" });
+  const items = await page.$$eval("#PanelMenu:not([hidden]) [role=menuitem]", (list) =>
+    list.map((item) => `${item.textContent} ${item.disabled ? "off" : "on"}`));
+  assert.deepEqual(items, ["Copy on", "Coil details… on"]);
+  await page.keyboard.press("Enter");
+  assert.equal(await page.$eval("#PanelMenu", (menu) => menu.hidden), true);
+  await clipboardHolds((await panelLines(page, "Resulta3")).join("\n"));
+  await page.close();
+});
+
+test("Ctrl+C copies a selection when there is one, and the newest report otherwise", async ({ browser, url }) => {
+  const context = browser.defaultBrowserContext();
+  await context.overridePermissions(url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  const page = await openPage(browser, url);
+  await threeAnswers(page);
+  // The newest report is on the white panel.
+  const active = await page.$$eval(".panel", (panels) =>
+    panels.find((p) => getComputedStyle(p).backgroundColor === "rgb(255, 255, 255)").id);
+  const newest = (await panelLines(page, active)).join("\n");
+  assert.match(newest, /Inductance = 30 µH/);
+  const copy = async () => {
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyC");
+    await page.keyboard.up("Control");
+    return page.evaluate(() => navigator.clipboard.readText());
+  };
+  const cases = [
+    ["part of a field's text selected", "Dnucleo", [0, 1], "1"],
+    ["a field with nothing selected", "Dfio", [1, 1], newest],
+    ["one line of a panel selected", "Resulta1", "line", "Inductance = 10 µH"],
+    ["the focus on a button, nothing selected", "Command1", null, newest],
+  ];
+  for (const [name, id, range, expected] of cases) {
+    await page.evaluate((target, selected) => {
+      document.getSelection().removeAllRanges();
+      const element = document.getElementById(target);
+      if (selected === "line") {
+        const range = document.createRange();
+        range.selectNodeContents(element.children[1]);
+        document.getSelection().addRange(range);
+      } else {
+        element.focus();
+        if (Array.isArray(selected)) {
+          element.setSelectionRange(...selected);
+        }
+      }
+    }, id, range);
+    assert.equal(await copy(), expected, name);
+  }
   await page.close();
 });
 
@@ -357,7 +536,9 @@ async function main() {
   let failed = 0;
   const notes = [];
   try {
-    for (const { name, body } of tests) {
+    // WENDOVA_WEB_TESTS=PATTERN runs only the tests whose names match it.
+    const only = new RegExp(process.env.WENDOVA_WEB_TESTS ?? "");
+    for (const { name, body } of tests.filter((t) => only.test(t.name))) {
       try {
         await body({ browser, browserFor, url, notes });
         console.log(`PASS ${name}`);
@@ -375,7 +556,8 @@ async function main() {
   for (const note of notes) {
     console.log(`note: ${note}`);
   }
-  console.log(`${tests.length - failed} of ${tests.length} browser tests passed`);
+  const ran = tests.filter((t) => new RegExp(process.env.WENDOVA_WEB_TESTS ?? "").test(t.name)).length;
+  console.log(`${ran - failed} of ${ran} browser tests passed`);
   process.exit(failed === 0 ? 0 : 1);
 }
 

@@ -115,9 +115,11 @@ function detailsShown(replayProgram, script) {
 
 class PageSession {
   // browserFor(language) gives a browser that speaks the language.
-  constructor(browserFor, url) {
+  constructor(browserFor, url, viewport = { width: 800, height: 600 }) {
     this.browserFor = browserFor;
     this.url = url;
+    this.viewport = viewport;
+    this.touch = viewport.hasTouch === true;
     this.page = null;
     this.locale = "point";
     this.errors = [];
@@ -133,7 +135,7 @@ class PageSession {
     if (this.locale === "none") {
       await page.evaluateOnNewDocument(noGroups);
     }
-    await page.setViewport({ width: 800, height: 600 });
+    await page.setViewport(this.viewport);
     await page.goto(this.url);
     await page.waitForSelector("html[data-ready]");
   }
@@ -283,16 +285,30 @@ class PageSession {
     return shown;
   }
 
-  // The details window of a panel, opened from the panel with the right button, at the
-  // frequency typed, read row by row as wendova-details-shown writes them and closed with
-  // Escape; a panel with no answer opens none.
+  // The details window of a panel, opened with the panel's Details button (tapped on a
+  // touch screen), at the frequency typed, read row by row as wendova-details-shown
+  // writes them and closed with Escape. A panel with no answer shows no button, and its
+  // menu (the right button) offers no details.
   async details(rest) {
     const [panel, frequency] = commandOf(rest);
     const page = this.page;
-    await page.click(`#${panel}`, { button: "right" });
+    const button = await page.$(`#${panel}Actions:not([hidden]) [data-action=details]`);
+    if (button === null) {
+      await page.click(`#${panel}`, { button: "right" });
+      await this.settle();
+      const offered = await page.$eval("#PanelMenu", (menu) =>
+        !menu.hidden && !menu.querySelector("[data-action=details]").disabled);
+      await page.keyboard.press("Escape");
+      return offered ? ["details offered without an answer"] : ["details none"];
+    }
+    if (this.touch) {
+      await button.tap();
+    } else {
+      await button.click();
+    }
     await this.settle();
     if (!(await page.$("#Details[open]"))) {
-      return ["details none"];
+      return ["details button opened nothing"];
     }
     if (frequency !== "") {
       await page.focus("#DetailsFrequency");
@@ -346,12 +362,12 @@ class PageSession {
 
 // Plays a script on the page and compares it, command by command, with the replay
 // driver's transcript. Returns the differences, and the commands not played.
-async function compareScript(browserFor, url, replayProgram, script) {
+async function compareScript(browserFor, url, replayProgram, script, viewport = undefined) {
   const expected = splitTranscript(replay(replayProgram, script));
   // A details command shows the desktop's table, which the replay driver prints in SI
   // units: the page is held to the table.
   const tables = splitTranscript(detailsShown(replayProgram, script));
-  const session = new PageSession(browserFor, url);
+  const session = new PageSession(browserFor, url, viewport);
   const differences = [];
   const notPlayed = [];
   try {

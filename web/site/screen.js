@@ -99,6 +99,10 @@
     });
   }
 
+  // The panels' buttons and menu follow what the panels hold, once the calculator's
+  // call that printed on them is over.
+  let panelsChanged = () => {};
+
   const screen = {
     showMessage(text) {
       messages.push(text);
@@ -118,11 +122,13 @@
     },
     clearPanel(name) {
       byId(name).replaceChildren();
+      panelsChanged();
     },
     setPanelBackground(name, rgb) {
       const panel = byId(name);
       panel.style.backgroundColor = hex(rgb);
       panel.replaceChildren();
+      panelsChanged();
     },
     printLine(name, text, bold, rgb) {
       const line = document.createElement("div");
@@ -130,6 +136,7 @@
       line.style.fontWeight = bold ? "bold" : "normal";
       line.style.color = hex(rgb);
       byId(name).append(line);
+      panelsChanged();
     },
     setVisible(name, visible) {
       byId(name).hidden = !visible;
@@ -158,10 +165,41 @@
     showHelp,
   };
 
-  // The report of the active panel, one line a line.
+  // A panel's report, one line a line.
+  function panelText(id) {
+    return Array.from(byId(id).children, (line) => line.textContent).join("\n");
+  }
+
+  // The report of the active panel.
   function reportText(module, handle) {
-    const panel = byId(module.ccall("WendovaActivePanel", "string", ["number"], [handle]));
-    return Array.from(panel.children, (line) => line.textContent).join("\n");
+    return panelText(module.ccall("WendovaActivePanel", "string", ["number"], [handle]));
+  }
+
+  // Text the user selected: in a field, or on the page.
+  function hasSelection() {
+    const active = document.activeElement;
+    if ((active instanceof HTMLInputElement || active instanceof HTMLTextAreaElement) &&
+        active.selectionStart !== active.selectionEnd) {
+      return true;
+    }
+    const selection = document.getSelection();
+    return selection !== null && !selection.isCollapsed && selection.toString() !== "";
+  }
+
+  // Text for the clipboard from a button or a menu: through the clipboard's interface,
+  // or, where the page may not use it, through a copy command the page answers itself.
+  let copying = null;
+  async function copyText(text) {
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch (error) {
+      copying = text;
+      try {
+        document.execCommand("copy");
+      } finally {
+        copying = null;
+      }
+    }
   }
 
   function wire(module, handle) {
@@ -262,9 +300,15 @@
       }
     });
 
-    // Ctrl+C copies the report of the active panel, in a field as anywhere in the window.
+    // Ctrl+C copies what the user selected, and without a selection the report of the
+    // active panel, in a field as anywhere in the window.
     document.addEventListener("copy", (event) => {
-      if (modalOpen()) {
+      if (copying !== null) {
+        event.preventDefault();
+        event.clipboardData.setData("text/plain", copying);
+        return;
+      }
+      if (modalOpen() || hasSelection()) {
         return;
       }
       const text = reportText(module, handle);
@@ -395,12 +439,7 @@
       }
     });
     byId("DetailsFrequency").addEventListener("change", fillDetails);
-    for (const panel of document.querySelectorAll(".panel")) {
-      panel.addEventListener("contextmenu", (event) => {
-        event.preventDefault();
-        showDetails(panel.id);
-      });
-    }
+    wirePanelActions(module, handle, showDetails);
     document.addEventListener("keydown", (event) => {
       if (event.ctrlKey && event.key.toLowerCase() === "d" && !modalOpen()) {
         event.preventDefault();
@@ -411,6 +450,101 @@
     for (const dialog of document.querySelectorAll("dialog")) {
       dialog.addEventListener("close", afterDialog);
     }
+  }
+
+  // Each panel's two actions, as its context menu offers them on the desktop (Copy,
+  // Coil details…): on buttons that show while the panel holds an answer, and on the
+  // panel's own menu, where the browser's would be. The browser keeps its menu
+  // everywhere else.
+  function wirePanelActions(module, handle, showDetails) {
+    const hasAnswer = (panel) =>
+      module.ccall("WendovaPanelQuestion", "string", ["number", "string"], [handle, panel]) !== "";
+    const act = (action, panel) => {
+      if (action === "details") {
+        showDetails(panel);
+      } else if (action === "copy") {
+        const text = panelText(panel);
+        if (text !== "") {
+          copyText(text);
+        }
+      }
+    };
+    let queued = false;
+    panelsChanged = () => {
+      if (queued) {
+        return;
+      }
+      queued = true;
+      queueMicrotask(() => {
+        queued = false;
+        for (const actions of document.querySelectorAll(".actions")) {
+          actions.hidden = !hasAnswer(actions.dataset.panel);
+        }
+      });
+    };
+    for (const actions of document.querySelectorAll(".actions")) {
+      actions.addEventListener("click", (event) => {
+        const button = event.target.closest("button[data-action]");
+        if (button) {
+          act(button.dataset.action, actions.dataset.panel);
+        }
+      });
+    }
+
+    const menu = byId("PanelMenu");
+    const items = () => Array.from(menu.querySelectorAll("[role=menuitem]:not(:disabled)"));
+    let menuPanel = null;
+    let returnFocus = null;
+    const closeMenu = () => {
+      if (!menu.hidden) {
+        menu.hidden = true;
+        returnFocus?.focus?.();
+      }
+    };
+    for (const panel of document.querySelectorAll(".panel")) {
+      panel.addEventListener("contextmenu", (event) => {
+        event.preventDefault();
+        menuPanel = panel.id;
+        returnFocus = document.activeElement;
+        const answer = hasAnswer(panel.id);
+        for (const item of menu.querySelectorAll("[role=menuitem]")) {
+          item.disabled = item.dataset.action === "details" ? !answer : panel.children.length === 0;
+        }
+        menu.hidden = false;
+        const room = document.documentElement;
+        menu.style.left = Math.max(0, Math.min(event.clientX, room.clientWidth - menu.offsetWidth)) + "px";
+        menu.style.top = Math.max(0, Math.min(event.clientY, room.clientHeight - menu.offsetHeight)) + "px";
+        (items()[0] ?? menu).focus();
+      });
+    }
+    menu.addEventListener("click", (event) => {
+      const item = event.target.closest("[role=menuitem]");
+      if (item && !item.disabled) {
+        returnFocus = null;
+        menu.hidden = true;
+        act(item.dataset.action, menuPanel);
+      }
+    });
+    menu.addEventListener("keydown", (event) => {
+      const enabled = items();
+      const at = enabled.indexOf(document.activeElement);
+      if (event.key === "Escape" || event.key === "Tab") {
+        event.preventDefault();
+        event.stopPropagation();
+        closeMenu();
+      } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+        event.preventDefault();
+        const step = event.key === "ArrowDown" ? 1 : -1;
+        enabled[(at + step + enabled.length) % enabled.length]?.focus();
+      }
+    });
+    document.addEventListener("pointerdown", (event) => {
+      if (!menu.contains(event.target)) {
+        closeMenu();
+      }
+    }, true);
+    window.addEventListener("blur", closeMenu);
+    window.addEventListener("resize", closeMenu);
   }
 
   // At a viewport narrower or lower than the window, the whole window scales down.
