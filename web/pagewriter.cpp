@@ -11,6 +11,7 @@
 #include "control/names.h"
 #include "ui/controltable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -259,6 +261,11 @@ std::string Selector(const ControlRow& row) {
     return selector;
 }
 
+// Below this width in CSS pixels the page lays the window out in one column, its text at
+// least NarrowTextPixels high.
+constexpr double NarrowBelow = 699.98;
+constexpr long NarrowTextPixels = 16;
+
 // Qt's pixel size of a font in points: rounded at 96 dots per inch.
 long FontPixels(double points) {
     return std::lround(points * 96.0 / 72.0);
@@ -302,6 +309,115 @@ void WriteWindowRule(std::ostream& out) {
         << "px;\n"
         << "  background-color: " << Colour(wendova::WindowBack) << ";\n"
         << "  font-size: " << FontPixels(wendova::FontStyle{}.Points) << "px;\n}\n";
+}
+
+// The narrow layout: one column in the window's reading order, the tab order's. Each
+// control of the window takes a place in it: a control with a tab stop its own (a frame
+// that of its first option), a field's caption just before the field, the controls on a
+// field's line to its right (its unit) beside it, the panels after the Calculate button,
+// the pictures at the top, the diagrams after the fields; any other control goes before
+// the first control with a place that stands after it in the window (top to bottom,
+// left to right).
+struct NarrowPlace {
+    int Order = 0;
+    bool BesideField = false; // in the second column, right of its field
+    bool HasUnit = false;     // a field with a control beside it
+};
+
+bool Before(const ControlRow& a, const ControlRow& b) {
+    return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
+}
+
+std::map<std::string, NarrowPlace> NarrowPlaces(const Extras& extras) {
+    std::map<std::string, NarrowPlace> places;
+    std::vector<const ControlRow*> top;
+    for (const ControlRow& row : wendova::MainWindowControls()) {
+        const auto tab = extras.TabIndex.find(row.Name);
+        if (row.Parent == nullptr) {
+            top.push_back(&row);
+            if (tab != extras.TabIndex.end()) {
+                places[row.Name].Order = tab->second * 10;
+            }
+        } else if (tab != extras.TabIndex.end()) {
+            NarrowPlace& frame = places[row.Parent];
+            frame.Order =
+                frame.Order == 0 ? tab->second * 10 : std::min(frame.Order, tab->second * 10);
+        }
+    }
+    int lastField = 0;
+    int calculate = 0;
+    for (const ControlRow* field : top) {
+        if (field->Kind == ControlKind::Field) {
+            const int order = places[field->Name].Order;
+            lastField = std::max(lastField, order);
+            const auto caption = extras.CaptionedBy.find(field->Name);
+            if (caption != extras.CaptionedBy.end()) {
+                places[caption->second].Order = order - 2;
+            }
+            for (const ControlRow* other : top) {
+                const int middle = other->Y + other->Height / 2;
+                if (other->X >= field->X + field->Width && middle >= field->Y &&
+                    middle <= field->Y + field->Height &&
+                    (other->Kind == ControlKind::Label || other->Kind == ControlKind::Combo)) {
+                    places[other->Name] = {.Order = order + 2, .BesideField = true};
+                    places[field->Name].HasUnit = true;
+                }
+            }
+        } else if (std::string_view(field->Name) == wendova::CalculateButtonName) {
+            calculate = places[field->Name].Order;
+        }
+    }
+    int panel = 0;
+    for (const ControlRow* row : top) {
+        if (row->Kind == ControlKind::Panel) {
+            // A panel and its buttons; the page puts the newest answer first.
+            places[row->Name].Order = calculate + 3 + 2 * panel++;
+        } else if (row->Kind == ControlKind::Picture) {
+            places[row->Name].Order = 1;
+        } else if (row->Kind == ControlKind::Image) {
+            places[row->Name].Order = lastField + 5;
+        }
+    }
+    for (const ControlRow* row : top) {
+        if (places[row->Name].Order != 0) {
+            continue;
+        }
+        int next = 0;
+        for (const ControlRow* other : top) {
+            const int order = places[other->Name].Order;
+            if (order > 0 && Before(*row, *other) && (next == 0 || order < next)) {
+                next = order;
+            }
+        }
+        places[row->Name].Order = next == 0 ? 1000 : next - 1;
+    }
+    return places;
+}
+
+// Where each control stands in the narrow layout and its text at no less than 16 px;
+// page.css lays the column out.
+void WriteNarrowRules(std::ostream& out, const Extras& extras) {
+    const std::map<std::string, NarrowPlace> places = NarrowPlaces(extras);
+    out << "@media (max-width: " << NarrowBelow << "px) {\n";
+    for (const ControlRow& row : wendova::MainWindowControls()) {
+        out << "  #Viewport " << Selector(row) << " {";
+        const auto place = places.find(row.Name);
+        if (row.Parent == nullptr && place != places.end()) {
+            out << " order: " << place->second.Order << ";";
+            if (place->second.BesideField) {
+                out << " grid-column: 2;";
+            } else if (place->second.HasUnit) {
+                out << " grid-column: 1;";
+            }
+        }
+        out << " font-size: " << std::max(NarrowTextPixels, FontPixels(row.Font.Points))
+            << "px; }\n";
+        if (row.Kind == ControlKind::Panel && place != places.end()) {
+            out << "  #Viewport #" << row.Name << "Actions { order: " << place->second.Order + 1
+                << "; }\n";
+        }
+    }
+    out << "}\n";
 }
 
 std::string ReadFile(const char* path) {
@@ -357,6 +473,7 @@ int main(int argc, char** argv) {
             WriteActionsRule(css, row);
         }
     }
+    WriteNarrowRules(css, extras);
     if (!html || !css) {
         std::cerr << "error: cannot write the page\n";
         return 1;

@@ -110,6 +110,16 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaActivePanel(WebWindow* window) {
     return wendova::Name(wendova::ActivePanel(window->Control.State()));
 }
 
+// The panels' names, the one with the newest report first, then the one before it: the
+// order in which the page's narrow layout shows them.
+EMSCRIPTEN_KEEPALIVE const char* WendovaPanelsNewestFirst(WebWindow* window) {
+    const wendova::PanelId newest = wendova::ActivePanel(window->Control.State());
+    const wendova::PanelId before = wendova::PreviousPanel(newest);
+    window->Text = std::string(wendova::Name(newest)) + ' ' + wendova::Name(before) + ' ' +
+                   wendova::Name(wendova::PreviousPanel(before));
+    return window->Text.c_str();
+}
+
 // The question of the answer a panel shows, in short ("10 µH, core 10 mm, wire 0.5 mm"):
 // the page shows a panel's buttons and names its details by it. Empty for a panel with
 // no answer.

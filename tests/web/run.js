@@ -41,6 +41,7 @@ async function closeBrowser(browser) {
 }
 
 const tests = [];
+const phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 function test(name, body) {
   tests.push({ name, body });
 }
@@ -172,6 +173,12 @@ for (const file of fs.readdirSync(goldenFolder).filter((f) => f.endsWith(".scrip
     assert.deepEqual(differences, []);
     assert.deepEqual(notPlayed, []);
     notes.push(`${file}: ${commands} commands played`);
+  });
+  test(`golden scenario ${file} on a phone (one column, taps)`, async ({ browserFor, url }) => {
+    const script = fs.readFileSync(path.join(goldenFolder, file), "utf8");
+    const { differences, notPlayed } = await compareScript(browserFor, url, replayProgram, script, phone);
+    assert.deepEqual(differences, []);
+    assert.deepEqual(notPlayed, []);
   });
 }
 
@@ -476,24 +483,122 @@ test("Ctrl+D opens the coil details of the newest answer", async ({ browser, url
   await page.close();
 });
 
-test("a phone-sized viewport shows the whole window, scaled and not reflowed", async ({ browser, url }) => {
-  const page = await openPage(browser, url, { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
-  const layout = await page.evaluate(() => {
-    const form = document.getElementById("Form1").getBoundingClientRect();
-    const inside = Array.from(document.querySelectorAll("#Form1 [id]")).filter((e) => !e.closest("[hidden]"))
-      .every((e) => { const r = e.getBoundingClientRect(); return r.left >= form.left - 0.5 && r.right <= form.right + 0.5; });
-    const calculate = document.getElementById("Command1").getBoundingClientRect();
-    const about = document.getElementById("Command2").getBoundingClientRect();
-    return { width: form.width, viewport: document.documentElement.clientWidth, inside,
-      ratio: calculate.width / about.width, scrollWidth: document.documentElement.scrollWidth };
+// What a finger and an eye meet on the page: each visible control smaller than 44×44 CSS
+// pixels, each visible text under 16 px, and the page's width against the screen's.
+async function measureLayout(page) {
+  return page.evaluate(() => {
+    const visible = (element) => element.getClientRects().length > 0 && !element.closest("[hidden]");
+    const small = [];
+    const targets = document.querySelectorAll(
+      "#Viewport :is(.field, .combo, .button, .notice, .action), #Viewport .option label");
+    for (const target of Array.from(targets).filter(visible)) {
+      const box = target.getBoundingClientRect();
+      if (box.width < 44 || box.height < 44) {
+        small.push(`${target.id || target.closest("[id]").id} ${box.width.toFixed(1)}×${box.height.toFixed(1)}`);
+      }
+    }
+    const tiny = [];
+    const walker = document.createTreeWalker(document.getElementById("Viewport"), NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+      const element = node.parentElement;
+      const size = parseFloat(getComputedStyle(element).fontSize);
+      if (node.textContent.trim() !== "" && visible(element) && size < 16) {
+        tiny.push(`${element.id || element.closest("[id]").id} ${size}px`);
+      }
+    }
+    const top = (id) => document.getElementById(id).getBoundingClientRect().top;
+    return { small, tiny, targets: targets.length, scrollWidth: document.documentElement.scrollWidth,
+      width: document.documentElement.clientWidth,
+      tops: ["Frame1", "Frame3", "IndNAlt", "Dnucleo", "Dfio", "EspComp", "Command1"].map(top) };
   });
-  assert.ok(layout.width <= layout.viewport + 0.5, `window ${layout.width} px in ${layout.viewport} px`);
-  assert.ok(layout.scrollWidth <= layout.viewport);
-  assert.ok(layout.inside);
-  // The proportions of the desktop window: 121 px to 145 px.
-  assert.ok(Math.abs(layout.ratio - 121 / 145) < 0.01, String(layout.ratio));
+}
+
+test("a phone (390×844, touch) gets one column: text of 16 px, targets of 44×44 px, no sideways scroll", async ({ browser, url }) => {
+  const page = await openPage(browser, url, phone);
+  const empty = await measureLayout(page);
+  assert.deepEqual(empty.small, []);
+  assert.deepEqual(empty.tiny, []);
+  assert.equal(empty.scrollWidth, empty.width);
+  // The window's reading order, top to bottom.
+  assert.deepEqual(empty.tops, [...empty.tops].sort((a, b) => a - b));
+  // The typical request by taps and the on-screen keyboard's characters.
+  await page.tap("#IndNAlt");
+  await page.keyboard.type("10");
+  await page.tap("#Dnucleo");
+  await page.keyboard.type("10");
+  await page.tap("#Dfio");
+  await page.keyboard.type("0.5");
+  await page.tap("#Command1");
+  assert.deepEqual(await panelLines(page, "Resulta1"), typicalReport);
+  await page.$eval("#IndNAlt", (f) => { f.value = "20"; });
+  await page.tap("#Command1");
+  // The newest answer first, the one before under it, each with its buttons.
+  const answered = await measureLayout(page);
+  assert.deepEqual(answered.small, []);
+  assert.deepEqual(answered.tiny, []);
+  assert.equal(answered.scrollWidth, answered.width);
+  const order = await page.$$eval(".panel, .actions", (elements) => elements
+    .filter((e) => e.getClientRects().length > 0)
+    .sort((a, b) => a.getBoundingClientRect().top - b.getBoundingClientRect().top)
+    .map((e) => e.id));
+  assert.deepEqual(order, ["Resulta2", "Resulta2Actions", "Resulta1", "Resulta1Actions"]);
+  const newestTop = await page.$eval("#Resulta2", (p) => p.getBoundingClientRect().top);
+  assert.ok(newestTop > answered.tops.at(-1), "the answers come after Calculate");
   await page.screenshot({ path: path.join(screenshots, "web-phone.png") });
+  await page.screenshot({ path: path.join(screenshots, "web-phone-page.png"), fullPage: true });
+  // The details of the older answer by a tap: its table, in text of 16 px.
+  await page.tap("#Resulta1Actions [data-action=details]");
+  await page.waitForSelector("#Details[open]");
+  assert.equal(await page.$eval("#DetailsTable tbody tr", (tr) => tr.cells[1].textContent), "10 µH");
+  assert.ok(await page.$eval("#DetailsTable", (t) => parseFloat(getComputedStyle(t).fontSize) >= 16));
+  await page.screenshot({ path: path.join(screenshots, "web-phone-details.png") });
+  await page.keyboard.press("Escape");
+  // A refused field: the message box, its OK a target for a thumb, then the field.
+  await page.$eval("#Dfio", (f) => { f.value = ""; });
+  await page.tap("#Command1");
+  await page.waitForSelector("#MessageBox[open]");
+  const ok = await page.$eval("#MessageOk", (b) => [b.offsetWidth, b.offsetHeight]);
+  assert.ok(ok[0] >= 44 && ok[1] >= 44, String(ok));
+  await page.tap("#MessageOk");
+  await page.waitForFunction(() => document.activeElement.id === "Dfio", { timeout: 2000 });
+  // The help of the current kind, and back.
+  await page.tap("#Command2");
+  await page.waitForSelector("#About1[open]");
+  assert.ok(await page.$eval("#About1 .helptext", (h) => parseFloat(getComputedStyle(h).fontSize) >= 16));
+  await page.tap("#About1 .ok");
+  assert.equal(await page.$$eval("dialog[open]", (d) => d.length), 0);
+  assert.deepEqual(page.errors, []);
   await page.close();
+});
+
+test("Tab visits the same controls in the same order in one column", async ({ browser, url }) => {
+  const page = await openPage(browser, url, phone);
+  await page.$eval("#Option2", (option) => option.focus());
+  const visited = ["Option2"];
+  for (let i = 0; i < 8; ++i) {
+    await page.keyboard.press("Tab");
+    visited.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(visited, ["Option2", "Option3", "IndNAlt", "Dnucleo", "Dfio", "EspComp", "Combo1",
+    "Command1", "Command2"]);
+  await page.close();
+});
+
+test("a wide screen keeps the exact window in the middle, scaled up only in whole steps", async ({ browser, url }) => {
+  const sizes = [[1280, 800, 1], [1920, 1080, 2], [700, 600, 1]];
+  for (const [width, height, scale] of sizes) {
+    const page = await openPage(browser, url, { width, height });
+    const placed = await page.$eval("#Form1", (form) => {
+      const box = form.getBoundingClientRect();
+      return { left: box.left, right: innerWidth - box.right, width: box.width, inner: form.offsetWidth };
+    });
+    assert.equal(placed.width, placed.inner * scale, `${width}×${height}`);
+    assert.ok(Math.abs(placed.left - placed.right) <= 1, `${width}×${height}: ${JSON.stringify(placed)}`);
+    if (width === 1280) {
+      await page.screenshot({ path: path.join(screenshots, "web-desktop-centred.png") });
+    }
+    await page.close();
+  }
 });
 
 test("no request leaves the origin, and the site works offline", async ({ browser, url }) => {

@@ -293,6 +293,10 @@ class PageSession {
     const [panel, frequency] = commandOf(rest);
     const page = this.page;
     const button = await page.$(`#${panel}Actions:not([hidden]) [data-action=details]`);
+    if (button === null && this.touch) {
+      // A finger has no right button: no Details button, no details.
+      return ["details none"];
+    }
     if (button === null) {
       await page.click(`#${panel}`, { button: "right" });
       await this.settle();

@@ -269,7 +269,15 @@
     }
 
     const calculate = calling("WendovaCalculate");
-    calculate.addEventListener("click", () => call("WendovaCalculate"));
+    calculate.addEventListener("click", () => {
+      call("WendovaCalculate");
+      // In one column the answer may stand below the screen's edge: it is brought into
+      // view, unless a message box asks for the user first.
+      if (getComputedStyle(mainWindow()).display === "grid" && !modalOpen()) {
+        byId(module.ccall("WendovaActivePanel", "string", ["number"], [handle]))
+          .scrollIntoView({ block: "nearest" });
+      }
+    });
     calling("WendovaHelp").addEventListener("click", () => call("WendovaHelp"));
     unitList().addEventListener("change", () => call("WendovaUnitSelected"));
     const notice = calling("WendovaFormFactorHelp");
@@ -480,6 +488,27 @@
         for (const actions of document.querySelectorAll(".actions")) {
           actions.hidden = !hasAnswer(actions.dataset.panel);
         }
+        for (const panel of document.querySelectorAll(".panel")) {
+          panel.classList.toggle("blank", panel.textContent === "");
+        }
+        orderPanels();
+      });
+    };
+    // In one column the newest answer comes first, each panel with its buttons after it,
+    // at the places the stylesheet gives the panels.
+    const orderPanels = () => {
+      const panels = Array.from(document.querySelectorAll(".panel"));
+      for (const panel of panels) {
+        panel.style.order = "";
+      }
+      const places = panels.map((panel) => Number(getComputedStyle(panel).order)).sort((a, b) => a - b);
+      const newestFirst = module.ccall("WendovaPanelsNewestFirst", "string", ["number"], [handle]).split(" ");
+      newestFirst.forEach((name, index) => {
+        byId(name).style.order = String(places[index]);
+        const actions = document.querySelector(`.actions[data-panel="${name}"]`);
+        if (actions) {
+          actions.style.order = String(places[index] + 1);
+        }
       });
     };
     for (const actions of document.querySelectorAll(".actions")) {
@@ -547,14 +576,23 @@
     window.addEventListener("resize", closeMenu);
   }
 
-  // At a viewport narrower or lower than the window, the whole window scales down.
+  // The wide layout is the window itself, centred, and scaled up in whole steps where
+  // the screen holds it twice or more (sharp at any zoom); the narrow layout (page.css
+  // and window.css lay it out as a grid) is not scaled.
   function fitWindow() {
     const form = mainWindow();
+    const viewport = byId("Viewport");
+    if (getComputedStyle(form).display === "grid") {
+      form.style.transform = "";
+      viewport.style.width = "";
+      viewport.style.height = "";
+      return;
+    }
     const width = form.offsetWidth;
     const height = form.offsetHeight;
-    const scale = Math.min(1, document.documentElement.clientWidth / width);
-    form.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
-    const viewport = byId("Viewport");
+    const room = document.documentElement;
+    const scale = Math.max(1, Math.floor(Math.min(room.clientWidth / width, room.clientHeight / height)));
+    form.style.transform = scale > 1 ? "scale(" + scale + ")" : "";
     viewport.style.width = width * scale + "px";
     viewport.style.height = height * scale + "px";
   }
