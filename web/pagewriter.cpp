@@ -74,7 +74,25 @@ struct Extras {
     std::map<std::string, std::string> CaptionedBy; // control -> label
     std::map<std::string, std::string> LabelFor;    // label -> control
     std::map<std::string, std::string> Names;
+    // field -> the controls on its line to its right: its unit, which describes it
+    std::map<std::string, std::vector<std::string>> Units;
+    // control -> the controls within it that describe it (a notice's bar)
+    std::map<std::string, std::vector<std::string>> Describers;
 };
+
+// The labels and lists on a field's line, right of it: the field's units.
+std::vector<std::string> UnitsOf(const ControlRow& field) {
+    std::vector<std::string> units;
+    for (const ControlRow& other : wendova::MainWindowControls()) {
+        const int middle = other.Y + other.Height / 2;
+        if (other.Parent == nullptr && other.X >= field.X + field.Width && middle >= field.Y &&
+            middle <= field.Y + field.Height &&
+            (other.Kind == ControlKind::Label || other.Kind == ControlKind::Combo)) {
+            units.push_back(other.Name);
+        }
+    }
+    return units;
+}
 
 Extras ReadExtras() {
     Extras extras;
@@ -90,11 +108,38 @@ Extras ReadExtras() {
             extras.Names[row.Control] = row.Name;
         }
     }
+    for (const ControlRow& row : wendova::MainWindowControls()) {
+        if (row.Kind == ControlKind::Field && row.Parent == nullptr) {
+            extras.Units[row.Name] = UnitsOf(row);
+        } else if (row.Kind == ControlKind::Bar && row.Parent != nullptr) {
+            extras.Describers[row.Parent].push_back(row.Name);
+        }
+    }
     return extras;
 }
 
 std::string Attribute(const char* name, const std::string& value) {
     return std::string(" ") + name + "=\"" + Escaped(value) + "\"";
+}
+
+// The ids of the elements that describe a control, space-separated; data-units keeps a
+// field's units, of which the page names only those shown.
+std::string DescribedBy(const Extras& extras, const std::string& name) {
+    std::string ids;
+    const auto units = extras.Units.find(name);
+    const auto describers = extras.Describers.find(name);
+    const std::vector<std::string>& list = units != extras.Units.end() ? units->second
+                                           : describers != extras.Describers.end()
+                                               ? describers->second
+                                               : std::vector<std::string>{};
+    for (const std::string& id : list) {
+        ids += (ids.empty() ? "" : " ") + id;
+    }
+    if (ids.empty()) {
+        return {};
+    }
+    return Attribute("aria-describedby", ids) +
+           (units != extras.Units.end() ? Attribute("data-units", ids) : std::string());
 }
 
 // Controls outside the tab order take the focus only when clicked or told to.
@@ -186,7 +231,7 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
     case ControlKind::Field:
         return "<input type=\"text\"" + id + " class=\"field\"" + Attribute("value", row.Caption) +
                " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\"" +
-               TabIndex(extras, name) + hidden + ">";
+               DescribedBy(extras, name) + TabIndex(extras, name) + hidden + ">";
     case ControlKind::Combo:
         return "<select" + id + " class=\"combo\"" + CallOf(name) + AccessibleName(extras, name) +
                TabIndex(extras, name) + hidden + "></select>";
@@ -197,13 +242,13 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
         return "<button type=\"button\"" + id + " class=\"button\"" + CallOf(name) +
                TabIndex(extras, name) + hidden + ">" + caption + "</button>";
     case ControlKind::Panel:
-        return "<div" + id + " class=\"panel\" role=\"log\"" + AccessibleName(extras, name) +
+        return "<div" + id + " class=\"panel\" role=\"region\"" + AccessibleName(extras, name) +
                hidden + "></div>\n" + PanelActions(name, extras);
     case ControlKind::Notice:
         return "<div" + id + " class=\"notice\" role=\"button\"" + CallOf(name) +
-               Attribute("aria-labelledby", name + "Title") + TabIndex(extras, name) + hidden +
-               "><span" + Attribute("id", name + "Title") + " class=\"title\">" + caption +
-               "</span>";
+               Attribute("aria-labelledby", name + "Title") + DescribedBy(extras, name) +
+               TabIndex(extras, name) + hidden + "><span" + Attribute("id", name + "Title") +
+               " class=\"title\">" + caption + "</span>";
     case ControlKind::Bar:
         return "<div" + id + " class=\"bar\" role=\"img\"" + AccessibleName(extras, name) + hidden +
                "></div>";
@@ -354,14 +399,9 @@ std::map<std::string, NarrowPlace> NarrowPlaces(const Extras& extras) {
             if (caption != extras.CaptionedBy.end()) {
                 places[caption->second].Order = order - 2;
             }
-            for (const ControlRow* other : top) {
-                const int middle = other->Y + other->Height / 2;
-                if (other->X >= field->X + field->Width && middle >= field->Y &&
-                    middle <= field->Y + field->Height &&
-                    (other->Kind == ControlKind::Label || other->Kind == ControlKind::Combo)) {
-                    places[other->Name] = {.Order = order + 2, .BesideField = true};
-                    places[field->Name].HasUnit = true;
-                }
+            for (const std::string& unit : extras.Units.at(field->Name)) {
+                places[unit] = {.Order = order + 2, .BesideField = true};
+                places[field->Name].HasUnit = true;
             }
         } else if (std::string_view(field->Name) == wendova::CalculateButtonName) {
             calculate = places[field->Name].Order;

@@ -197,13 +197,16 @@ test("a blank field gives its message and then the focus", async ({ browser, bro
   await page.click("#Command1");
   const box = await page.$eval("dialog[open]", (dialog) => ({
     role: dialog.getAttribute("role"),
-    title: document.getElementById(dialog.getAttribute("aria-labelledby")).textContent,
+    title: document.getElementById("MessageTitle").textContent,
+    name: dialog.getAttribute("aria-label"),
     text: dialog.textContent,
     buttons: dialog.querySelectorAll("button").length,
     modal: dialog.matches(":modal"),
   }));
   assert.equal(box.role, "alertdialog");
   assert.equal(box.title, "     Attention");
+  // Its name is the title as read, without the spaces that place it.
+  assert.equal(box.name, "Attention");
   assert.ok(box.text.includes(message.slice("message: ".length)));
   assert.equal(box.buttons, 1);
   assert.ok(box.modal);
@@ -322,6 +325,61 @@ test("the help windows break no rule of the page's policy", async ({ browser, ur
   const formula = await page.$eval("#About2 .formula", (p) => p.textContent);
   assert.match(formula, /\(D \+ A\)\s{6}r = /);
   assert.deepEqual(violations, []);
+  await page.close();
+});
+
+// The accessibility tree's word on an element: role, name and description.
+async function accessible(page, selector) {
+  const node = await page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
+  return { role: node?.role, name: node?.name, description: node?.description ?? "" };
+}
+
+test("assistive technology hears which answer each panel holds, the units, the notice and the plot", async ({ browser, url }) => {
+  const page = await openPage(browser, url);
+  // A field is described by the unit shown beside it, which follows the mode.
+  assert.equal((await accessible(page, "#IndNAlt")).description, "µH");
+  assert.equal((await accessible(page, "#Dnucleo")).description, "mm");
+  await page.click("#Option4");
+  await page.click("#Option1");
+  const depth = await accessible(page, "#IndNAlt");
+  assert.equal(depth.description, await page.$eval("#Label2", (l) => l.textContent));
+  await page.click("#Option2");
+  await page.click("#Option3");
+  assert.deepEqual(await accessible(page, "#Resulta1"), { role: "region", name: "Result 1", description: "" });
+  await page.$eval("#Dfio", (f) => { f.value = "0.5"; });
+  await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
+  await page.$eval("#IndNAlt", (f) => { f.value = "10"; });
+  await page.click("#Command1");
+  const panel = await accessible(page, "#Resulta1");
+  assert.equal(panel.role, "region");
+  assert.match(panel.name, /^Result 1: 10 µH\b/);
+  // The newest report is read out politely.
+  assert.equal(await page.$eval("[aria-live=polite]", (live) => live.textContent), typicalReport.join("\n"));
+  // The notice: a button named Form Factor, described as out of range.
+  await page.$eval("#Dnucleo", (f) => { f.value = "1"; });
+  await page.click("#Command1");
+  assert.equal(await page.$eval("#Frame2", (n) => n.hidden), false);
+  assert.deepEqual(await accessible(page, "#Frame2"),
+    { role: "button", name: "Form Factor", description: "Out of range" });
+  // Details: each row named by its figure and value, its note its description; the
+  // plot says where the resonance and the frequency are.
+  await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
+  await page.click("#Command1");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyD");
+  await page.keyboard.up("Control");
+  await page.waitForSelector("#Details[open]");
+  const rows = await page.$$eval("#DetailsTable tbody tr", (trs) => trs.map((tr) =>
+    Array.from(tr.cells, (cell) => cell.textContent)));
+  const withNote = rows.findIndex((row) => row[2] !== "");
+  assert.ok(withNote >= 0);
+  const row = await accessible(page, `#DetailsTable tbody tr:nth-child(${withNote + 1})`);
+  assert.equal(row.name, `${rows[withNote][0]} ${rows[withNote][1]}`);
+  assert.equal(row.description, rows[withNote][2]);
+  const plot = await accessible(page, "#ImpedancePlot");
+  assert.equal(plot.role, "image");
+  assert.match(plot.name, /frequency of the table, 1 MHz/);
+  assert.match(plot.name, /self-resonance, \d+(\.\d+)? MHz/);
   await page.close();
 });
 

@@ -99,6 +99,28 @@
     });
   }
 
+  // A field is described by the units shown beside it.
+  function describeFields() {
+    for (const field of document.querySelectorAll("input[data-units]")) {
+      const shown = field.dataset.units.split(" ").filter((id) => !byId(id).hidden);
+      field.setAttribute("aria-describedby", shown.join(" "));
+    }
+  }
+
+  // A dialog is named by its title as read, without the spaces that place it.
+  function nameDialogs() {
+    for (const dialog of document.querySelectorAll("dialog[aria-labelledby]")) {
+      const title = byId(dialog.getAttribute("aria-labelledby"));
+      if (title !== null && title.textContent !== title.textContent.trim()) {
+        dialog.setAttribute("aria-label", title.textContent.trim());
+        dialog.removeAttribute("aria-labelledby");
+      }
+    }
+  }
+
+  // The decimal mark of the browser's language, which the reports use.
+  let decimalMark = ".";
+
   // The panels' buttons and menu follow what the panels hold, once the calculator's
   // call that printed on them is over.
   let panelsChanged = () => {};
@@ -140,6 +162,7 @@
     },
     setVisible(name, visible) {
       byId(name).hidden = !visible;
+      describeFields();
     },
     setCaption(name, caption) {
       const target = captionOf(name);
@@ -354,7 +377,7 @@
       reason.textContent = "";
       field.classList.remove("refused");
       field.removeAttribute("aria-invalid");
-      const rows = lines.map((line) => {
+      const rows = lines.map((line, index) => {
         const [figure, value, note, outside] = line.split("\t");
         const row = document.createElement("tr");
         for (const cell of [figure, value, note]) {
@@ -364,8 +387,11 @@
         if (outside === "1") {
           row.cells[1].className = "outside";
         }
+        // A row is named by its figure and value; its note describes it.
+        row.setAttribute("aria-label", `${figure} ${value}`);
         if (note !== "") {
-          row.title = note;
+          row.cells[2].id = `DetailsNote${index}`;
+          row.setAttribute("aria-describedby", row.cells[2].id);
         }
         return row;
       });
@@ -402,10 +428,12 @@
       const x = (hertz) => box.left + (log(hertz) - f0) / (f1 - f0) * (box.right - box.left);
       const y = (value) => box.bottom - (log(value) - z0) / Math.max(z1 - z0, 1) * (box.bottom - box.top);
       const parts = [];
-      const si = (value, unit) => {
+      // A value in engineering units, with the reports' decimal mark, as the desktop's
+      // plot writes it (three digits on the axes, four in the marks' labels).
+      const si = (value, unit, digits = 3) => {
         const prefixes = [[1e9, "G"], [1e6, "M"], [1e3, "k"], [1, ""], [1e-3, "m"]];
         const [scale, prefix] = prefixes.find(([s]) => value >= s) ?? [1e-3, "m"];
-        return `${+(value / scale).toPrecision(3)} ${prefix}${unit}`;
+        return `${+(value / scale).toPrecision(digits)} ${prefix}${unit}`.replace(".", decimalMark);
       };
       for (let decade = Math.ceil(f0); decade <= Math.floor(f1); ++decade) {
         const at = x(10 ** decade);
@@ -417,15 +445,32 @@
         parts.push(make("line", { class: "grid", x1: box.left, x2: box.right, y1: at, y2: at }));
         parts.push(make("text", { x: box.left - 4, y: at + 3, "text-anchor": "end" }, si(10 ** decade, "Ω")));
       }
-      for (const [hertz, kind] of [[markHertz, "frequency"], [resonance, "resonance"]]) {
+      const marks = [[markHertz, "frequency", `f = ${si(markHertz, "Hz", 4)}`],
+        [resonance, "resonance", `self-resonance ${si(resonance, "Hz", 4)}`]];
+      for (const [index, [hertz, kind, label]] of marks.entries()) {
         if (hertz > 0 && log(hertz) >= f0 && log(hertz) <= f1) {
           parts.push(make("line", { class: kind, x1: x(hertz), x2: x(hertz), y1: box.top, y2: box.bottom }));
+          const right = x(hertz) > (box.left + box.right) / 2;
+          parts.push(make("text", { class: `${kind} label`, x: x(hertz) + (right ? -3 : 3), y: box.top + 12 + 12 * index,
+            "text-anchor": right ? "end" : "start" }, label));
         }
       }
       parts.push(make("rect", { class: "axis", x: box.left, y: box.top, width: box.right - box.left, height: box.bottom - box.top }));
       parts.push(make("polyline", { class: "curve", points: points.map(([h, z]) => `${x(h).toFixed(1)},${y(z).toFixed(1)}`).join(" ") }));
-      parts.push(make("text", { x: 250, y: 256, "text-anchor": "middle" }, "frequency"));
-      parts.push(make("text", { x: 12, y: 120, transform: "rotate(-90 12 120)", "text-anchor": "middle" }, "|Z|"));
+      // The plot in words, for those who cannot see it.
+      const marked = [];
+      if (markHertz > 0) {
+        marked.push(`the frequency of the table, ${si(markHertz, "Hz")}, marked in green`);
+      }
+      if (resonance > 0) {
+        marked.push(`the self-resonance, ${si(resonance, "Hz")}, marked in red`);
+      }
+      svg.setAttribute("aria-label", `Impedance magnitude |Z| against frequency, ` +
+        `${si(points[0][0], "Hz")} to ${si(points.at(-1)[0], "Hz")}, on logarithmic axes` +
+        (marked.length > 0 ? `; ${marked.join("; ")}` : ""));
+      parts.push(make("text", { x: 250, y: 256, "text-anchor": "middle" }, "Frequency (Hz)"));
+      parts.push(make("text", { x: 12, y: 120, transform: "rotate(-90 12 120)", "text-anchor": "middle" },
+        "Impedance |Z| (Ω)"));
       svg.replaceChildren(...parts);
     };
     // A panel with no answer has no details to show.
@@ -490,9 +535,25 @@
         }
         for (const panel of document.querySelectorAll(".panel")) {
           panel.classList.toggle("blank", panel.textContent === "");
+          // Each panel is named by the answer it holds.
+          panel.dataset.name ??= panel.getAttribute("aria-label") ?? "";
+          const question = module.ccall("WendovaPanelQuestion", "string", ["number", "string"], [handle, panel.id]);
+          const name = question === "" ? panel.dataset.name : `${panel.dataset.name}: ${question}`;
+          panel.setAttribute("aria-label", name);
+          document.querySelector(`.actions[data-panel="${panel.id}"]`)?.setAttribute("aria-label", name);
         }
         orderPanels();
+        announceNewest();
       });
+    };
+    // The newest report is read out once, politely, when it is new.
+    let announced = "";
+    const announceNewest = () => {
+      const text = reportText(module, handle);
+      if (text !== announced) {
+        announced = text;
+        byId("Announce").textContent = text;
+      }
     };
     // In one column the newest answer comes first, each panel with its buttons after it,
     // at the places the stylesheet gives the panels.
@@ -603,7 +664,9 @@
     const module = await WendovaModule({ screen });
     const handle = module.ccall("WendovaCreate", "number", [], []);
     wire(module, handle);
+    nameDialogs();
     const [point, group] = languageMarks(navigator.language);
+    decimalMark = point === ",".codePointAt(0) ? "," : ".";
     module.ccall("WendovaStart", null, ["number", "number", "number"], [handle, point, group]);
     document.documentElement.dataset.ready = String(performance.now());
     if ("serviceWorker" in navigator && location.protocol !== "file:") {
