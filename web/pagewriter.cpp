@@ -10,6 +10,7 @@
 // own, so that a Content-Security-Policy may refuse inline styles.
 #include "control/names.h"
 #include "ui/controltable.h"
+#include "web/startscreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,15 @@ struct Extras {
     std::map<std::string, std::vector<std::string>> Units;
     // control -> the controls within it that describe it (a notice's bar)
     std::map<std::string, std::vector<std::string>> Describers;
+    // The window as the calculator's start-up leaves it.
+    wendova::StartScreen Start;
 };
+
+template <typename Value>
+const Value* Find(const std::map<std::string, Value>& map, const std::string& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
 
 // The labels and lists on a field's line, right of it: the field's units.
 std::vector<std::string> UnitsOf(const ControlRow& field) {
@@ -200,13 +209,28 @@ std::string ImageSource(std::string_view caption) {
     return std::string(caption);
 }
 
+// The unit list's entries as the start-up fills it.
+std::string UnitOptions(const wendova::StartScreen& start) {
+    std::string options;
+    for (std::size_t i = 0; i < start.Units.size(); ++i) {
+        options += "<option" +
+                   std::string(static_cast<int>(i) == start.SelectedUnitIndex ? " selected" : "") +
+                   ">" + Escaped(start.Units[i]) + "</option>";
+    }
+    return options;
+}
+
 // The opening of a control's element; frames and the notice stay open for their
 // children.
 std::string OpenControl(const ControlRow& row, const Extras& extras) {
     const std::string name = row.Name;
-    const std::string caption = Escaped(row.Caption);
+    const std::string* started = Find(extras.Start.Captions, name);
+    const std::string caption = Escaped(started != nullptr ? *started : row.Caption);
     const std::string id = Attribute("id", name);
-    const std::string hidden = row.Hidden ? " hidden" : "";
+    const bool* visible = Find(extras.Start.Visible, name);
+    const std::string hidden = (visible != nullptr ? !*visible : row.Hidden) ? " hidden" : "";
+    const std::string checked = extras.Start.Checked.contains(name) ? " checked" : "";
+    const std::string* text = Find(extras.Start.FieldTexts, name);
     switch (row.Kind) {
     case ControlKind::Frame:
         return "<div" + id + " class=\"frame\" role=\"group\"" +
@@ -215,7 +239,7 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
     case ControlKind::Option:
         return "<div" + Attribute("id", name + "Box") + " class=\"option\"" + hidden +
                "><input type=\"radio\"" + id + Attribute("name", row.Parent ? row.Parent : "") +
-               TabIndex(extras, name) + "><label" + Attribute("for", name) +
+               TabIndex(extras, name) + checked + "><label" + Attribute("for", name) +
                Attribute("id", name + "Caption") + ">" + caption + "</label></div>";
     case ControlKind::Picture:
         return "<img" + id + " class=\"picture\" src=\"icon.svg\"" + AltText(extras, name) +
@@ -229,12 +253,13 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
         return "<span" + id + " class=\"label\"" + hidden + ">" + caption + "</span>";
     }
     case ControlKind::Field:
-        return "<input type=\"text\"" + id + " class=\"field\"" + Attribute("value", row.Caption) +
+        return "<input type=\"text\"" + id + " class=\"field\"" +
+               Attribute("value", text != nullptr ? *text : row.Caption) +
                " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\"" +
                DescribedBy(extras, name) + TabIndex(extras, name) + hidden + ">";
     case ControlKind::Combo:
         return "<select" + id + " class=\"combo\"" + CallOf(name) + AccessibleName(extras, name) +
-               TabIndex(extras, name) + hidden + "></select>";
+               TabIndex(extras, name) + hidden + ">" + UnitOptions(extras.Start) + "</select>";
     case ControlKind::Image:
         return "<img" + id + " class=\"image\"" + Attribute("src", ImageSource(row.Caption)) +
                AltText(extras, name) + hidden + ">";
@@ -512,6 +537,12 @@ int main(int argc, char** argv) {
         if (row.Kind == ControlKind::Panel) {
             WriteActionsRule(css, row);
         }
+    }
+    // The caption colours the start-up gives, over the table's.
+    for (const auto& [name, rgb] : extras.Start.CaptionColours) {
+        const bool option = wendova::OptionNamed(name).has_value();
+        css << '#' << name << (option ? "Caption" : "")
+            << " {\n  color: " << Colour(static_cast<int>(rgb)) << ";\n}\n";
     }
     WriteNarrowRules(css, extras);
     if (!html || !css) {

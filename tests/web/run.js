@@ -659,6 +659,42 @@ test("a wide screen keeps the exact window in the middle, scaled up only in whol
   }
 });
 
+test("the window's captions come with the page, and a page whose module cannot load says so", async ({ browser, url }) => {
+  for (const blocked of ["wendova-web.wasm", "wendova-web.js"]) {
+    // A context of its own: no service worker keeps the site there.
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setRequestInterception(true);
+    page.on("request", (request) => {
+      if (new URL(request.url()).pathname.endsWith("/" + blocked)) {
+        request.abort();
+      } else {
+        request.continue();
+      }
+    });
+    await page.goto(url);
+    await page.waitForSelector("#Status.failed", { timeout: 10000 });
+    const seen = await page.evaluate(() => ({
+      status: getComputedStyle(document.getElementById("Status")).display,
+      text: document.getElementById("Status").textContent,
+      caption: document.getElementById("Label1").textContent,
+      about: document.getElementById("Command2").textContent,
+      units: Array.from(document.getElementById("Combo1").options, (o) => o.textContent.trim()),
+      checked: Array.from(document.querySelectorAll("input[type=radio]:checked"), (o) => o.id),
+      inert: document.getElementById("Form1").inert,
+    }));
+    assert.notEqual(seen.status, "none", blocked);
+    assert.match(seen.text, /could not be loaded/, blocked);
+    // The window as it starts, from the served page alone.
+    assert.equal(seen.caption, "Inductance", blocked);
+    assert.equal(seen.about, "About I", blocked);
+    assert.deepEqual(seen.units, ["H", "mH", "µH", "nH"], blocked);
+    assert.deepEqual(seen.checked, ["Option2", "Option3"], blocked);
+    assert.equal(seen.inert, true, blocked);
+    await context.close();
+  }
+});
+
 test("no request leaves the origin, and the site works offline", async ({ browser, url }) => {
   const page = await browser.newPage();
   const origins = new Set();

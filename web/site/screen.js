@@ -661,7 +661,19 @@
   async function start() {
     fitWindow();
     window.addEventListener("resize", fitWindow);
-    const module = await WendovaModule({ screen });
+    // The window shows at once, as it starts; it takes input once the calculator runs.
+    mainWindow().inert = true;
+    let module;
+    try {
+      module = await WendovaModule({ screen });
+    } catch (error) {
+      const status = byId("Status");
+      status.classList.add("failed");
+      status.textContent = "The calculator could not be loaded (" + (error?.message ?? error) +
+        "). Check the connection and reload the page.";
+      return;
+    }
+    mainWindow().inert = false;
     const handle = module.ccall("WendovaCreate", "number", [], []);
     wire(module, handle);
     nameDialogs();
