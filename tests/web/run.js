@@ -571,6 +571,86 @@ async function measureLayout(page) {
   });
 }
 
+// The typical answer's details, opened from its panel's button.
+async function typicalDetails(page) {
+  await page.$eval("#Dfio", (f) => { f.value = "0.5"; });
+  await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
+  await page.$eval("#IndNAlt", (f) => { f.value = "10"; });
+  await page.click("#Command1");
+  await page.click(".actions:not([hidden]) [data-action=details]");
+  await page.waitForSelector("#Details[open]");
+}
+
+const detailsState = (page) => page.evaluate(() => ({
+  title: document.getElementById("DetailsTitle").textContent,
+  frequency: document.getElementById("DetailsFrequency").value,
+  unit: document.getElementById("DetailsFrequencyUnit").selectedOptions[0].textContent,
+  reason: document.getElementById("DetailsReason").textContent,
+  rows: Array.from(document.querySelectorAll("#DetailsTable tbody tr"), (tr) => Array.from(tr.cells, (c) => c.textContent)),
+  marks: Array.from(document.querySelectorAll("#ImpedancePlot text.label"), (t) => t.textContent),
+}));
+
+test("the details open at the default frequency in MHz, follow the typing, and copy their table", async ({ browser, url }) => {
+  const context = browser.defaultBrowserContext();
+  await context.overridePermissions(url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  const page = await openPage(browser, url);
+  await typicalDetails(page);
+  const opened = await detailsState(page);
+  // The title names the coil by its question; the field holds the default, 1 MHz.
+  assert.match(opened.title, /^Details: 10 µH\b/);
+  assert.deepEqual([opened.frequency, opened.unit, opened.reason], ["1", "MHz", ""]);
+  assert.equal(opened.rows.at(-1)[0], "Q at 1 MHz");
+  assert.ok(opened.marks.includes("f = 1 MHz"), JSON.stringify(opened.marks));
+  assert.ok(opened.marks.some((mark) => /^self-resonance \d+(\.\d+)? MHz$/.test(mark)), JSON.stringify(opened.marks));
+  // Each key moves the figures, without Enter; the unit list moves them too.
+  await page.focus("#DetailsFrequency");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type("2");
+  assert.equal((await detailsState(page)).rows.at(-1)[0], "Q at 2 MHz");
+  await page.select("#DetailsFrequencyUnit", "3");
+  assert.equal((await detailsState(page)).rows.at(-1)[0], "Q at 2 kHz");
+  // A refused frequency says so, and for which frequency the figures stand.
+  await page.keyboard.type("x");
+  const refused = await detailsState(page);
+  assert.equal(refused.reason, "Frequency refused: not a number. The figures are for 2 kHz.");
+  assert.equal(refused.rows.at(-1)[0], "Q at 2 kHz");
+  // Copy table: the title, then a row a line, cells separated by tabs.
+  await page.click("#DetailsCopy");
+  const expected = [refused.title, ...refused.rows.map((row) => {
+    const cells = [...row];
+    while (cells.length > 0 && cells.at(-1) === "") {
+      cells.pop();
+    }
+    return cells.join("\t");
+  })].join("\n");
+  await page.waitForFunction((text) => navigator.clipboard.readText().then((held) => held === text),
+    { timeout: 2000 }, expected);
+  await page.close();
+});
+
+test("German details read 1,5 with the comma and write the comma", async ({ browserFor, url }) => {
+  const german = await browserFor("de-DE");
+  const page = await openPage(german, url);
+  await page.$eval("#Dfio", (f) => { f.value = "0,5"; });
+  await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
+  await page.$eval("#IndNAlt", (f) => { f.value = "10"; });
+  await page.click("#Command1");
+  await page.click(".actions:not([hidden]) [data-action=details]");
+  await page.waitForSelector("#Details[open]");
+  await page.$eval("#DetailsFrequency", (field) => { field.select(); });
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type("1,5");
+  const shown = await detailsState(page);
+  assert.equal(shown.reason, "");
+  assert.equal(shown.rows.at(-1)[0], "Q at 1,5 MHz");
+  // Values and the plot's marks with the comma, never the point.
+  for (const [, value] of shown.rows) {
+    assert.doesNotMatch(value, /\d\.\d/, value);
+  }
+  assert.ok(shown.marks.includes("f = 1,5 MHz"), JSON.stringify(shown.marks));
+  await page.close();
+});
+
 test("a phone (390×844, touch) gets one column: text of 16 px, targets of 44×44 px, no sideways scroll", async ({ browser, url }) => {
   const page = await openPage(browser, url, phone);
   const empty = await measureLayout(page);

@@ -113,6 +113,17 @@ function detailsShown(replayProgram, script) {
   return execFileSync(program, [], { input: script, encoding: "utf8" });
 }
 
+// A frequency the script gives in hertz as typed in kilohertz: a number's exponent
+// three less, so that the text names the same decimal number; any other text as it is.
+function inKilohertz(hertz) {
+  const number = /^(\s*[+-]?(?:\d+\.?\d*|\.\d+))(?:[eE]([+-]?\d+))?(\s*)$/.exec(hertz);
+  if (number === null) {
+    return hertz;
+  }
+  const exponent = (number[2] === undefined ? 0 : Number(number[2])) - 3;
+  return `${number[1]}e${exponent}${number[3]}`;
+}
+
 class PageSession {
   // browserFor(language) gives a browser that speaks the language.
   constructor(browserFor, url, viewport = { width: 800, height: 600 }) {
@@ -315,13 +326,18 @@ class PageSession {
       return ["details button opened nothing"];
     }
     if (frequency !== "") {
-      await page.focus("#DetailsFrequency");
-      await page.keyboard.type(frequency);
-      await page.keyboard.press("Enter");
+      // The window takes kilohertz or megahertz: the hertz of the script in kilohertz.
+      await page.$eval("#DetailsFrequencyUnit", (list) => {
+        list.value = "3";
+        list.dispatchEvent(new Event("change", { bubbles: true }));
+      });
+      await page.$eval("#DetailsFrequency", (field) => { field.select(); });
+      await page.keyboard.press("Backspace");
+      await page.keyboard.type(inKilohertz(frequency));
     }
     const reason = await page.$eval("#DetailsReason", (p) => p.textContent);
     const rows = reason !== ""
-      ? ["details refused: " + reason.replace(/^Frequency refused: /, "").replace(/\.$/, "")]
+      ? ["details refused: " + reason.replace(/^Frequency refused: (.*?)\. The figures are for .*\.$/, "$1")]
       : await page.$$eval("#DetailsTable tbody tr", (trs) => trs.map((tr) =>
         "shown " + Array.from(tr.cells, (cell) => cell.textContent).join(" | ") +
         (tr.cells[1].classList.contains("outside") ? " | outside" : "")));

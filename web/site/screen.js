@@ -352,31 +352,29 @@
     // The coil details of a panel's answer: its context menu's place on the desktop,
     // Ctrl+D for the newest answer.
     const details = byId("Details");
-    let detailsPanel = null;
-    // The rows as the desktop's table shows them, "FIGURE\tVALUE\tNOTE\tOUTSIDE" each; a
-    // refused frequency turns the field red and says why under it, the rows staying at
-    // the frequency they name.
-    // Shows what WendovaDetails gives for the panel at the typed frequency; false when
-    // the panel has no answer.
+    // The open window's rows, "FIGURE\tVALUE\tNOTE\tOUTSIDE" each, as the calculator gives
+    // them at the typed frequency (WendovaDetailsAt); a refused frequency turns the field
+    // red and says why under it, and for which frequency the rows stand.
     const fillDetails = () => {
       const field = byId("DetailsFrequency");
-      const text = module.ccall("WendovaDetails", "string", ["number", "string", "string"],
-        [handle, detailsPanel, field.value]);
+      const text = module.ccall("WendovaDetailsAt", "string", ["number", "string", "number"],
+        [handle, field.value, Number(byId("DetailsFrequencyUnit").value)]);
       if (text === "") {
-        return false;
+        return;
       }
       const [table, curve = ""] = text.split("\n\n");
       const lines = table.split("\n").filter((line) => line !== "");
+      const [verdict, refusal, figuresFor] = lines.shift().split("\t");
       const reason = byId("DetailsReason");
-      if (lines.length === 1 && lines[0].startsWith("refused\t")) {
-        reason.textContent = "Frequency refused: " + lines[0].slice("refused\t".length) + ".";
+      if (verdict === "refused") {
+        reason.textContent = `Frequency refused: ${refusal}. ${figuresFor}`;
         field.classList.add("refused");
         field.setAttribute("aria-invalid", "true");
-        return true;
+      } else {
+        reason.textContent = "";
+        field.classList.remove("refused");
+        field.removeAttribute("aria-invalid");
       }
-      reason.textContent = "";
-      field.classList.remove("refused");
-      field.removeAttribute("aria-invalid");
       const rows = lines.map((line, index) => {
         const [figure, value, note, outside] = line.split("\t");
         const row = document.createElement("tr");
@@ -397,7 +395,6 @@
       });
       byId("DetailsTable").tBodies[0].replaceChildren(...rows);
       plotImpedance(curve);
-      return true;
     };
     // |Z| against frequency on logarithmic axes, a line at the frequency of the table
     // (green) and at the self-resonance (red), a label at each decade.
@@ -473,25 +470,43 @@
         "Impedance |Z| (Ω)"));
       svg.replaceChildren(...parts);
     };
-    // A panel with no answer has no details to show.
+    // The details of a panel's answer, worked out once as the window opens, at the
+    // default frequency the field then shows; a panel with no answer has none.
     const showDetails = (panel) => {
-      detailsPanel = panel;
-      byId("DetailsFrequency").value = "";
-      if (!fillDetails()) {
+      const opened = module.ccall("WendovaOpenDetails", "string", ["number", "string"], [handle, panel]);
+      if (opened === "") {
         return;
       }
+      const [title, frequency, unitPower] = opened.split("\t");
+      byId("DetailsTitle").textContent = title;
+      byId("DetailsFrequency").value = frequency;
+      byId("DetailsFrequencyUnit").value = unitPower;
+      fillDetails();
       details.showModal();
       details.querySelector(".ok").focus();
     };
     // The calculator's ShowDetails (web/webplatform.cpp), for Ctrl+D.
     screen.showDetails = showDetails;
+    // The figures follow the field as the user types, and the unit as it is chosen.
+    byId("DetailsFrequency").addEventListener("input", fillDetails);
+    byId("DetailsFrequencyUnit").addEventListener("change", fillDetails);
     byId("DetailsFrequency").addEventListener("keydown", (event) => {
       if (event.key === "Enter") {
         event.preventDefault();
-        fillDetails();
       }
     });
-    byId("DetailsFrequency").addEventListener("change", fillDetails);
+    // The table for the clipboard as the desktop copies it: the title, then a row a line,
+    // its cells separated by tabs, empty cells at its end left out.
+    byId("DetailsCopy").addEventListener("click", () => {
+      const rows = Array.from(byId("DetailsTable").tBodies[0].rows, (row) => {
+        const cells = Array.from(row.cells, (cell) => cell.textContent);
+        while (cells.length > 0 && cells.at(-1) === "") {
+          cells.pop();
+        }
+        return cells.join("\t");
+      });
+      copyText([byId("DetailsTitle").textContent, ...rows].join("\n"));
+    });
     wirePanelActions(module, handle, showDetails);
     document.addEventListener("keydown", (event) => {
       if (event.ctrlKey && event.key.toLowerCase() === "d" && !modalOpen()) {
