@@ -668,6 +668,12 @@ test("a phone (390×844, touch) gets one column: text of 16 px, targets of 44×4
   await page.keyboard.type("0.5");
   await page.tap("#Command1");
   assert.deepEqual(await panelLines(page, "Resulta1"), typicalReport);
+  // The answer and its buttons are brought into view.
+  const seen = await page.$eval("#Resulta1Actions", (bar) => {
+    const panel = document.getElementById("Resulta1").getBoundingClientRect();
+    return [panel.top, bar.getBoundingClientRect().bottom, innerHeight];
+  });
+  assert.ok(seen[0] >= 0 && seen[1] <= seen[2] + 1, `the answer is in view: ${seen}`);
   await page.$eval("#IndNAlt", (f) => { f.value = "20"; });
   await page.tap("#Command1");
   // The newest answer first, the one before under it, each with its buttons.

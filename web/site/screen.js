@@ -296,10 +296,17 @@
       call("WendovaCalculate");
       // In one column the answer may stand below the screen's edge: it is brought into
       // view, unless a message box asks for the user first.
-      if (getComputedStyle(mainWindow()).display === "grid" && !modalOpen()) {
-        byId(module.ccall("WendovaActivePanel", "string", ["number"], [handle]))
-          .scrollIntoView({ block: "nearest" });
-      }
+      // After the panels' buttons and order follow the new report.
+      queueMicrotask(() => {
+        if (getComputedStyle(mainWindow()).display === "grid" && !modalOpen()) {
+          const panel = module.ccall("WendovaActivePanel", "string", ["number"], [handle]);
+          const actions = document.querySelector(`.actions[data-panel="${panel}"]`);
+          byId(panel).scrollIntoView({ block: "nearest" });
+          if (actions && !actions.hidden) {
+            actions.scrollIntoView({ block: "nearest" });
+          }
+        }
+      });
     });
     calling("WendovaHelp").addEventListener("click", () => call("WendovaHelp"));
     unitList().addEventListener("change", () => call("WendovaUnitSelected"));
