@@ -331,9 +331,10 @@ std::string Selector(const ControlRow& row) {
     return selector;
 }
 
-// Below this width in CSS pixels the page lays the window out in one column, its text at
-// least NarrowTextPixels high.
-constexpr double NarrowBelow = 699.98;
+// Below 700 CSS pixels of width, and where the window's 488 pixels of height would have
+// to shrink below 0.9 of themselves (a phone held sideways), the page lays the window out
+// in one column, its text at least NarrowTextPixels high; page.css says the same.
+constexpr std::string_view NarrowQuery = "(max-width: 699.98px), (max-height: 439.98px)";
 constexpr long NarrowTextPixels = 16;
 
 // Qt's pixel size of a font in points: rounded at 96 dots per inch.
@@ -463,7 +464,7 @@ std::map<std::string, NarrowPlace> NarrowPlaces(const Extras& extras) {
 // page.css lays the column out.
 void WriteNarrowRules(std::ostream& out, const Extras& extras) {
     const std::map<std::string, NarrowPlace> places = NarrowPlaces(extras);
-    out << "@media (max-width: " << NarrowBelow << "px) {\n";
+    out << "@media " << NarrowQuery << " {\n";
     for (const ControlRow& row : wendova::MainWindowControls()) {
         out << "  #Viewport " << Selector(row) << " {";
         const auto place = places.find(row.Name);

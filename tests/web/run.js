@@ -715,6 +715,16 @@ test("a phone (390×844, touch) gets one column: text of 16 px, targets of 44×4
   await page.close();
 });
 
+test("a phone held sideways (844×390) gets the column too, not a shrunken window", async ({ browser, url }) => {
+  const page = await openPage(browser, url, { ...phone, width: 844, height: 390, isLandscape: true });
+  assert.equal(await page.$eval("#Form1", (form) => getComputedStyle(form).display), "grid");
+  const layout = await measureLayout(page);
+  assert.deepEqual(layout.small, []);
+  assert.deepEqual(layout.tiny, []);
+  assert.equal(layout.scrollWidth, layout.width);
+  await page.close();
+});
+
 test("Tab visits the same controls in the same order in one column", async ({ browser, url }) => {
   const page = await openPage(browser, url, phone);
   await page.$eval("#Option2", (option) => option.focus());
