@@ -628,6 +628,29 @@ test("the details open at the default frequency in MHz, follow the typing, and c
   await page.close();
 });
 
+test("on a wide screen the details stand beside the window, which stays usable; on a phone they cover it", async ({ browser, url }) => {
+  const page = await openPage(browser, url, { width: 1280, height: 800 });
+  await typicalDetails(page);
+  assert.equal(await page.$eval("#Details", (d) => d.matches(":modal")), false);
+  await page.screenshot({ path: path.join(screenshots, "web-details-beside.png") });
+  // Another answer while they are open: a click on the window, typing and Enter.
+  await page.click("#IndNAlt", { clickCount: 3 });
+  await page.keyboard.type("20");
+  await page.keyboard.press("Enter");
+  const newest = await page.$$eval(".panel", (panels) => panels.find((p) =>
+    getComputedStyle(p).backgroundColor === "rgb(255, 255, 255)").children[1].textContent);
+  assert.equal(newest, "Inductance = 20 µH");
+  assert.equal(await page.$eval("#Details", (d) => d.open), true);
+  await page.focus("#DetailsFrequency");
+  await page.keyboard.press("Escape");
+  assert.equal(await page.$eval("#Details", (d) => d.open), false);
+  await page.close();
+  const small = await openPage(browser, url, phone);
+  await typicalDetails(small);
+  assert.equal(await small.$eval("#Details", (d) => d.matches(":modal")), true);
+  await small.close();
+});
+
 test("German details read 1,5 with the comma and write the comma", async ({ browserFor, url }) => {
   const german = await browserFor("de-DE");
   const page = await openPage(german, url);

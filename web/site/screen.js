@@ -31,8 +31,15 @@
   let pendingFocus = null;
   let audio = null;
 
+  // A dialog that holds the keyboard: the message box, the help windows, and the
+  // details on a narrow screen. The details beside a wide window leave it usable.
   function modalOpen() {
-    return document.querySelector("dialog[open]") !== null;
+    return document.querySelector("dialog[open]:modal") !== null;
+  }
+
+  // Whether an event happened within a dialog, where the window's keys do not apply.
+  function inDialog(event) {
+    return event.target instanceof Element && event.target.closest("dialog") !== null;
   }
 
   function showNextMessage() {
@@ -321,7 +328,7 @@
     });
 
     document.addEventListener("keydown", (event) => {
-      if (modalOpen()) {
+      if (modalOpen() || inDialog(event)) {
         return;
       }
       if (event.key === "F1") {
@@ -346,7 +353,7 @@
         event.clipboardData.setData("text/plain", copying);
         return;
       }
-      if (modalOpen() || hasSelection()) {
+      if (modalOpen() || hasSelection() || document.activeElement?.closest("dialog")) {
         return;
       }
       const text = reportText(module, handle);
@@ -489,9 +496,32 @@
       byId("DetailsFrequency").value = frequency;
       byId("DetailsFrequencyUnit").value = unitPower;
       fillDetails();
-      details.showModal();
+      // Beside the window where the screen is wide, over it where it is narrow.
+      if (!details.open) {
+        if (getComputedStyle(mainWindow()).display === "grid") {
+          details.showModal();
+        } else {
+          // The window moves to the screen's left edge and the details take the room
+          // to its right, overlapping it only where the screen is too narrow.
+          document.documentElement.classList.add("beside");
+          const room = document.documentElement.clientWidth - byId("Viewport").offsetWidth - 32;
+          details.style.width = Math.min(760, Math.max(480, room)) + "px";
+          details.show();
+        }
+      }
       details.querySelector(".ok").focus();
     };
+    details.addEventListener("close", () => {
+      document.documentElement.classList.remove("beside");
+      details.style.width = "";
+    });
+    // Escape closes the details beside the window as it closes a modal dialog.
+    details.addEventListener("keydown", (event) => {
+      if (event.key === "Escape" && !details.matches(":modal")) {
+        event.preventDefault();
+        details.close();
+      }
+    });
     // The calculator's ShowDetails (web/webplatform.cpp), for Ctrl+D.
     screen.showDetails = showDetails;
     // The figures follow the field as the user types, and the unit as it is chosen.
