@@ -103,21 +103,26 @@ std::string Attribute(const char* name, const std::string& value) {
 // The ids of the elements that describe a control, space-separated; data-units keeps a
 // field's units, of which the page names only those shown.
 std::string DescribedBy(const Extras& extras, const std::string& name) {
-    std::string ids;
     const auto units = extras.Units.find(name);
     const auto describers = extras.Describers.find(name);
     const std::vector<std::string>& list = units != extras.Units.end() ? units->second
                                            : describers != extras.Describers.end()
                                                ? describers->second
                                                : std::vector<std::string>{};
+    std::string all;
+    std::string shown; // those the start-up leaves visible
     for (const std::string& id : list) {
-        ids += (ids.empty() ? "" : " ") + id;
+        all += (all.empty() ? "" : " ") + id;
+        const bool* visible = Find(extras.Start.Visible, id);
+        if (visible == nullptr || *visible) {
+            shown += (shown.empty() ? "" : " ") + id;
+        }
     }
-    if (ids.empty()) {
+    if (all.empty()) {
         return {};
     }
-    return Attribute("aria-describedby", ids) +
-           (units != extras.Units.end() ? Attribute("data-units", ids) : std::string());
+    return Attribute("aria-describedby", units != extras.Units.end() ? shown : all) +
+           (units != extras.Units.end() ? Attribute("data-units", all) : std::string());
 }
 
 // Controls outside the tab order take the focus only when clicked or told to.

@@ -801,6 +801,7 @@ test("the window's captions come with the page, and a page whose module cannot l
       units: Array.from(document.getElementById("Combo1").options, (o) => o.textContent.trim()),
       checked: Array.from(document.querySelectorAll("input[type=radio]:checked"), (o) => o.id),
       inert: document.getElementById("Form1").inert,
+      describedBy: document.getElementById("IndNAlt").getAttribute("aria-describedby"),
     }));
     assert.notEqual(seen.status, "none", blocked);
     assert.match(seen.text, /could not be loaded/, blocked);
@@ -810,6 +811,8 @@ test("the window's captions come with the page, and a page whose module cannot l
     assert.deepEqual(seen.units, ["H", "mH", "µH", "nH"], blocked);
     assert.deepEqual(seen.checked, ["Option2", "Option3"], blocked);
     assert.equal(seen.inert, true, blocked);
+    // The first field is described by the unit list shown beside it, not the hidden "mm".
+    assert.equal(seen.describedBy, "Combo1", blocked);
     await context.close();
   }
 });
