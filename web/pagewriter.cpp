@@ -10,37 +10,27 @@
 // own, so that a Content-Security-Policy may refuse inline styles.
 #include "control/names.h"
 #include "ui/controltable.h"
+#include "web/pagestyle.h"
+#include "web/startscreen.h"
 
-#include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 using wendova::ControlKind;
 using wendova::ControlRow;
 
-constexpr int TwipsPerPixel = 15;
 constexpr std::string_view WindowMark = "<!--window-->";
 constexpr std::string_view HelpMark = "<!--help-->";
 // The Qt window finds its diagrams and help texts among its resources: the page beside
 // itself.
 constexpr std::string_view ResourcePrefix = wendova::ResourcePrefix;
-
-int Pixels(int twips) {
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
-}
-
-std::string Colour(int rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb) & 0xFFFFFFu);
-    return text;
-}
 
 std::string Escaped(std::string_view text) {
     std::string out;
@@ -67,12 +57,20 @@ std::string Escaped(std::string_view text) {
 
 // What the table says about a control beside its own row: its place in the tab order,
 // the label that captions it or the name it is known by.
-struct Extras {
-    std::map<std::string, int> TabIndex;
-    std::map<std::string, std::string> CaptionedBy; // control -> label
-    std::map<std::string, std::string> LabelFor;    // label -> control
+struct Extras : wendova::page::Relations {
+    std::map<std::string, std::string> LabelFor; // label -> control
     std::map<std::string, std::string> Names;
+    // control -> the controls within it that describe it (a notice's bar)
+    std::map<std::string, std::vector<std::string>> Describers;
+    // The window as the calculator's start-up leaves it.
+    wendova::StartScreen Start;
 };
+
+template <typename Value>
+const Value* Find(const std::map<std::string, Value>& map, const std::string& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
 
 Extras ReadExtras() {
     Extras extras;
@@ -88,11 +86,43 @@ Extras ReadExtras() {
             extras.Names[row.Control] = row.Name;
         }
     }
+    for (const ControlRow& row : wendova::MainWindowControls()) {
+        if (row.Kind == ControlKind::Field && row.Parent == nullptr) {
+            extras.Units[row.Name] = wendova::page::UnitsOf(row);
+        } else if (row.Kind == ControlKind::Bar && row.Parent != nullptr) {
+            extras.Describers[row.Parent].push_back(row.Name);
+        }
+    }
     return extras;
 }
 
 std::string Attribute(const char* name, const std::string& value) {
     return std::string(" ") + name + "=\"" + Escaped(value) + "\"";
+}
+
+// The ids of the elements that describe a control, space-separated; data-units keeps a
+// field's units, of which the page names only those shown.
+std::string DescribedBy(const Extras& extras, const std::string& name) {
+    const auto units = extras.Units.find(name);
+    const auto describers = extras.Describers.find(name);
+    const std::vector<std::string>& list = units != extras.Units.end() ? units->second
+                                           : describers != extras.Describers.end()
+                                               ? describers->second
+                                               : std::vector<std::string>{};
+    std::string all;
+    std::string shown; // those the start-up leaves visible
+    for (const std::string& id : list) {
+        all += (all.empty() ? "" : " ") + id;
+        const bool* visible = Find(extras.Start.Visible, id);
+        if (visible == nullptr || *visible) {
+            shown += (shown.empty() ? "" : " ") + id;
+        }
+    }
+    if (all.empty()) {
+        return {};
+    }
+    return Attribute("aria-describedby", units != extras.Units.end() ? shown : all) +
+           (units != extras.Units.end() ? Attribute("data-units", all) : std::string());
 }
 
 // Controls outside the tab order take the focus only when clicked or told to.
@@ -136,6 +166,16 @@ std::string CallOf(std::string_view name) {
     return {};
 }
 
+// The buttons of a panel that holds an answer, shown by the page when it holds one: its
+// context menu's two actions, within reach of a finger and of the eye.
+std::string PanelActions(const std::string& panel, const Extras& extras) {
+    return "<div" + Attribute("id", panel + "Actions") + " class=\"actions\" role=\"group\"" +
+           AccessibleName(extras, panel) + Attribute("data-panel", panel) +
+           " hidden><button type=\"button\" class=\"action\" data-action=\"details\">Details"
+           "</button><button type=\"button\" class=\"action\" data-action=\"copy\">Copy</button>"
+           "</div>";
+}
+
 std::string ImageSource(std::string_view caption) {
     if (caption.starts_with(ResourcePrefix)) {
         caption.remove_prefix(ResourcePrefix.size());
@@ -143,13 +183,28 @@ std::string ImageSource(std::string_view caption) {
     return std::string(caption);
 }
 
+// The unit list's entries as the start-up fills it.
+std::string UnitOptions(const wendova::StartScreen& start) {
+    std::string options;
+    for (std::size_t i = 0; i < start.Units.size(); ++i) {
+        options += "<option" +
+                   std::string(static_cast<int>(i) == start.SelectedUnitIndex ? " selected" : "") +
+                   ">" + Escaped(start.Units[i]) + "</option>";
+    }
+    return options;
+}
+
 // The opening of a control's element; frames and the notice stay open for their
 // children.
 std::string OpenControl(const ControlRow& row, const Extras& extras) {
     const std::string name = row.Name;
-    const std::string caption = Escaped(row.Caption);
+    const std::string* started = Find(extras.Start.Captions, name);
+    const std::string caption = Escaped(started != nullptr ? *started : row.Caption);
     const std::string id = Attribute("id", name);
-    const std::string hidden = row.Hidden ? " hidden" : "";
+    const bool* visible = Find(extras.Start.Visible, name);
+    const std::string hidden = (visible != nullptr ? !*visible : row.Hidden) ? " hidden" : "";
+    const std::string checked = extras.Start.Checked.contains(name) ? " checked" : "";
+    const std::string* text = Find(extras.Start.FieldTexts, name);
     switch (row.Kind) {
     case ControlKind::Frame:
         return "<div" + id + " class=\"frame\" role=\"group\"" +
@@ -158,7 +213,7 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
     case ControlKind::Option:
         return "<div" + Attribute("id", name + "Box") + " class=\"option\"" + hidden +
                "><input type=\"radio\"" + id + Attribute("name", row.Parent ? row.Parent : "") +
-               TabIndex(extras, name) + "><label" + Attribute("for", name) +
+               TabIndex(extras, name) + checked + "><label" + Attribute("for", name) +
                Attribute("id", name + "Caption") + ">" + caption + "</label></div>";
     case ControlKind::Picture:
         return "<img" + id + " class=\"picture\" src=\"icon.svg\"" + AltText(extras, name) +
@@ -172,12 +227,13 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
         return "<span" + id + " class=\"label\"" + hidden + ">" + caption + "</span>";
     }
     case ControlKind::Field:
-        return "<input type=\"text\"" + id + " class=\"field\"" + Attribute("value", row.Caption) +
+        return "<input type=\"text\"" + id + " class=\"field\"" +
+               Attribute("value", text != nullptr ? *text : row.Caption) +
                " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\"" +
-               TabIndex(extras, name) + hidden + ">";
+               DescribedBy(extras, name) + TabIndex(extras, name) + hidden + ">";
     case ControlKind::Combo:
         return "<select" + id + " class=\"combo\"" + CallOf(name) + AccessibleName(extras, name) +
-               TabIndex(extras, name) + hidden + "></select>";
+               TabIndex(extras, name) + hidden + ">" + UnitOptions(extras.Start) + "</select>";
     case ControlKind::Image:
         return "<img" + id + " class=\"image\"" + Attribute("src", ImageSource(row.Caption)) +
                AltText(extras, name) + hidden + ">";
@@ -185,13 +241,13 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
         return "<button type=\"button\"" + id + " class=\"button\"" + CallOf(name) +
                TabIndex(extras, name) + hidden + ">" + caption + "</button>";
     case ControlKind::Panel:
-        return "<div" + id + " class=\"panel\" role=\"log\"" + AccessibleName(extras, name) +
-               hidden + "></div>";
+        return "<div" + id + " class=\"panel\" role=\"region\"" + AccessibleName(extras, name) +
+               hidden + "></div>\n" + PanelActions(name, extras);
     case ControlKind::Notice:
         return "<div" + id + " class=\"notice\" role=\"button\"" + CallOf(name) +
-               Attribute("aria-labelledby", name + "Title") + TabIndex(extras, name) + hidden +
-               "><span" + Attribute("id", name + "Title") + " class=\"title\">" + caption +
-               "</span>";
+               Attribute("aria-labelledby", name + "Title") + DescribedBy(extras, name) +
+               TabIndex(extras, name) + hidden + "><span" + Attribute("id", name + "Title") +
+               " class=\"title\">" + caption + "</span>";
     case ControlKind::Bar:
         return "<div" + id + " class=\"bar\" role=\"img\"" + AccessibleName(extras, name) + hidden +
                "></div>";
@@ -236,55 +292,6 @@ void WriteControls(std::ostream& out, const char* parent, const Extras& extras,
             out << indent << "</div>\n";
         }
     }
-}
-
-// The element that a row's place and dress apply to: an option button's box, which
-// holds its circle and caption.
-std::string Selector(const ControlRow& row) {
-    std::string selector = "#";
-    selector += row.Name;
-    if (row.Kind == ControlKind::Option) {
-        selector += "Box";
-    }
-    return selector;
-}
-
-// Qt's pixel size of a font in points: rounded at 96 dots per inch.
-long FontPixels(double points) {
-    return std::lround(points * 96.0 / 72.0);
-}
-
-void WriteRule(std::ostream& out, const ControlRow& row) {
-    out << Selector(row) << " {\n";
-    out << "  left: " << Pixels(row.X) << "px; top: " << Pixels(row.Y) << "px;\n";
-    out << "  width: " << Pixels(row.Width) << "px; height: " << Pixels(row.Height) << "px;\n";
-    out << "  font-size: " << FontPixels(row.Font.Points) << "px;"
-        << " font-weight: " << (row.Font.Bold ? "bold" : "normal") << ";"
-        << " font-style: " << (row.Font.Italic ? "italic" : "normal") << ";\n";
-    if (row.Back != wendova::NoColour) {
-        out << "  background-color: " << Colour(row.Back) << ";\n";
-    }
-    if (row.Fore != wendova::NoColour) {
-        out << "  color: " << Colour(row.Fore) << ";\n";
-    }
-    out << "}\n";
-}
-
-// The window opens at its opened size, which holds every control; the page has no frame
-// around it.
-void WriteWindowRule(std::ostream& out) {
-    int right = Pixels(wendova::OpenedWidth);
-    int bottom = Pixels(wendova::OpenedHeight);
-    for (const ControlRow& row : wendova::MainWindowControls()) {
-        if (row.Parent == nullptr) {
-            right = std::max(right, Pixels(row.X) + Pixels(row.Width));
-            bottom = std::max(bottom, Pixels(row.Y) + Pixels(row.Height));
-        }
-    }
-    out << '#' << wendova::MainWindowName << " {\n  width: " << right << "px; height: " << bottom
-        << "px;\n"
-        << "  background-color: " << Colour(wendova::WindowBack) << ";\n"
-        << "  font-size: " << FontPixels(wendova::FontStyle{}.Points) << "px;\n}\n";
 }
 
 std::string ReadFile(const char* path) {
@@ -332,11 +339,7 @@ int main(int argc, char** argv) {
          << page.substr(helpMark + HelpMark.size());
 
     std::ofstream css(argv[3], std::ios::binary);
-    css << "/* Written by wendova-webpage from the window's control table. */\n";
-    WriteWindowRule(css);
-    for (const ControlRow& row : wendova::MainWindowControls()) {
-        WriteRule(css, row);
-    }
+    wendova::page::WriteStylesheet(css, extras, extras.Start.CaptionColours);
     if (!html || !css) {
         std::cerr << "error: cannot write the page\n";
         return 1;

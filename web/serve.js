@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 // A static server for the site on 127.0.0.1, with what a good static host adds: the
-// right types, gzip for those who accept it, the Content-Security-Policy as a header.
+// right types, gzip for those who accept it, the Content-Security-Policy as a header,
+// a validator on every file (ETag and Last-Modified, answered with 304 when unchanged).
+// A request that names no file of the site is refused (400 for a path that cannot be
+// one, 404 for one that is not, 405 for a method other than GET and HEAD); no request
+// ends the server.
 //
 //   node web/serve.js SITE_FOLDER [PORT]
 "use strict";
 
+const crypto = require("crypto");
 const http = require("http");
 const fs = require("fs");
 const path = require("path");
@@ -25,51 +30,123 @@ const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-
   "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; " +
   "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 
-// Each file is compressed once, as a static host keeps it compressed.
-const compressed = new Map();
-function gzipOf(file, body) {
-  if (!compressed.has(file)) {
-    compressed.set(file, zlib.gzipSync(body, { level: 9 }));
+// A file as served: its body, gzipped once (as a static host keeps it compressed), and
+// its validators. Kept until the file on disk changes.
+const kept = new Map();
+function fileOf(file, stat, body) {
+  const held = kept.get(file);
+  if (held !== undefined && held.mtimeMs === stat.mtimeMs && held.size === stat.size) {
+    return held;
   }
-  return compressed.get(file);
+  const entry = {
+    mtimeMs: stat.mtimeMs,
+    size: stat.size,
+    body,
+    gzip: zlib.gzipSync(body, { level: 9 }),
+    etag: '"' + crypto.createHash("sha256").update(body).digest("base64url").slice(0, 22) + '"',
+    modified: stat.mtime.toUTCString(),
+  };
+  kept.set(file, entry);
+  return entry;
 }
 
-function serve(root, port, ready) {
-  const server = http.createServer((request, response) => {
-    const url = new URL(request.url, "http://127.0.0.1");
-    let file;
-    try {
-      file = path.join(root, path.normalize(decodeURIComponent(url.pathname)));
-    } catch (error) {
-      response.writeHead(400).end();
+// The file under the root a request's path names, or the status that refuses it: 400
+// for a path that cannot name a file (an invalid percent-encoding, a NUL byte), 404 for
+// one outside the site.
+function fileFor(root, target) {
+  let pathname;
+  try {
+    pathname = decodeURIComponent(new URL(target, "http://127.0.0.1").pathname);
+  } catch (error) {
+    return { status: 400 };
+  }
+  if (pathname.includes("\0") || pathname.includes("\\")) {
+    return { status: 400 };
+  }
+  let file = path.resolve(root, "." + path.posix.normalize(pathname));
+  if (file !== root.slice(0, -1) && !file.startsWith(root)) {
+    return { status: 404 };
+  }
+  if (pathname.endsWith("/")) {
+    file = path.join(file, "index.html");
+  }
+  return { file };
+}
+
+function refuse(response, status, headers = {}) {
+  response.writeHead(status, { "Content-Type": "text/plain; charset=utf-8", ...headers });
+  response.end(`${status} ${http.STATUS_CODES[status]}\n`);
+}
+
+function answer(root, request, response) {
+  if (request.method !== "GET" && request.method !== "HEAD") {
+    refuse(response, 405, { Allow: "GET, HEAD" });
+    return;
+  }
+  const { file, status } = fileFor(root, request.url);
+  if (status !== undefined) {
+    refuse(response, status);
+    return;
+  }
+  fs.stat(file, (statError, stat) => {
+    if (statError || !stat.isFile()) {
+      refuse(response, 404);
       return;
-    }
-    if (!file.startsWith(root)) {
-      response.writeHead(403).end();
-      return;
-    }
-    if (file.endsWith(path.sep)) {
-      file = path.join(file, "index.html");
     }
     fs.readFile(file, (error, body) => {
       if (error) {
-        response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
+        refuse(response, 404);
         return;
       }
+      const served = fileOf(file, stat, body);
       const headers = {
         "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
         "Content-Security-Policy": policy,
         "X-Content-Type-Options": "nosniff",
         "Cache-Control": "no-cache",
+        "ETag": served.etag,
+        "Last-Modified": served.modified,
         "Vary": "Accept-Encoding",
       };
+      const unchanged = request.headers["if-none-match"] !== undefined
+        ? request.headers["if-none-match"].split(/\s*,\s*/).includes(served.etag)
+        : request.headers["if-modified-since"] === served.modified;
+      if (unchanged) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      let sent = served.body;
       if (/\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
         headers["Content-Encoding"] = "gzip";
-        body = gzipOf(file, body);
+        sent = served.gzip;
       }
+      headers["Content-Length"] = sent.length;
       response.writeHead(200, headers);
-      response.end(request.method === "HEAD" ? undefined : body);
+      response.end(request.method === "HEAD" ? undefined : sent);
     });
+  });
+}
+
+function serve(root, port, ready) {
+  const server = http.createServer((request, response) => {
+    try {
+      answer(root, request, response);
+    } catch (error) {
+      // A fault of the server's own: this request fails, the server goes on.
+      if (!response.headersSent) {
+        refuse(response, 500);
+      } else {
+        response.destroy();
+      }
+    }
+  });
+  // A request that is not HTTP is answered and its connection closed.
+  server.on("clientError", (error, socket) => {
+    if (socket.writable) {
+      socket.end("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
+    } else {
+      socket.destroy();
+    }
   });
   server.listen(port, "127.0.0.1", () => ready?.(server));
   return server;

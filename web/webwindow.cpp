@@ -4,6 +4,7 @@
 #include "control/coildetails.h"
 #include "control/controller.h"
 #include "control/detailsrequest.h"
+#include "control/detailstable.h"
 #include "control/frequency.h"
 #include "control/names.h"
 #include "control/panels.h"
@@ -19,21 +20,20 @@
 
 namespace {
 
+// The details window's coil: its figures worked out once when it opens, then only moved
+// to each frequency typed.
+struct OpenDetails {
+    wendova::DetailsRequest Request;
+    wendova::physics::CoilDetails Figures;
+};
+
 struct WebWindow {
     wendova::WebPlatform Platform;
     wendova::Controller Control{Platform};
+    std::optional<OpenDetails> Details;
     // The last text handed to the page, kept until the next one.
     std::string Text;
 };
-
-// The frequency the page's details field holds: none when it is blank (the default
-// frequency), as the replay driver's `details PANEL` without one.
-std::optional<std::string> TypedFrequency(std::string_view text) {
-    if (text.find_first_not_of(" \t") == std::string_view::npos) {
-        return std::nullopt;
-    }
-    return std::string(text);
-}
 
 // Points of the curve of |Z| against frequency the page draws.
 constexpr int ImpedanceSamples = 200;
@@ -110,36 +110,88 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaActivePanel(WebWindow* window) {
     return wendova::Name(wendova::ActivePanel(window->Control.State()));
 }
 
+// The panels' names, the one with the newest report first, then the one before it: the
+// order in which the page's narrow layout shows them.
+EMSCRIPTEN_KEEPALIVE const char* WendovaPanelsNewestFirst(WebWindow* window) {
+    const wendova::PanelId newest = wendova::ActivePanel(window->Control.State());
+    const wendova::PanelId before = wendova::PreviousPanel(newest);
+    window->Text = std::string(wendova::Name(newest)) + ' ' + wendova::Name(before) + ' ' +
+                   wendova::Name(wendova::PreviousPanel(before));
+    return window->Text.c_str();
+}
+
+// The question of the answer a panel shows, in short ("10 µH, core 10 mm, wire 0.5 mm"):
+// the page shows a panel's buttons and names its details by it. Empty for a panel with
+// no answer.
+EMSCRIPTEN_KEEPALIVE const char* WendovaPanelQuestion(WebWindow* window, const char* panel) {
+    window->Text.clear();
+    if (const std::optional<wendova::PanelId> id =
+            wendova::names::Named(wendova::names::Panels, panel)) {
+        if (const std::optional<wendova::DetailsRequest> request =
+                wendova::DetailsRequestOn(window->Control.State(), *id)) {
+            window->Text = request->Question;
+        }
+    }
+    return window->Text.c_str();
+}
+
 // Ctrl+D: the details window of the newest answer, if one was given since the last reset.
 EMSCRIPTEN_KEEPALIVE void WendovaShowNewestDetails(WebWindow* window) {
     window->Control.ShowNewestDetails();
 }
 
-// The coil details of the answer on a panel at the frequency typed in hertz (blank: the
-// default one), worked out once for table and plot. The table as the desktop's details
-// window shows it: a line a row, its figure, value, note and 1 when outside its method's
-// range (0 within), separated by tabs; or the one line "refused", a tab and the reason,
-// for a refused frequency. Then an empty line and the curve of |Z| (ImpedanceText).
-// Nothing for a panel with no answer.
-EMSCRIPTEN_KEEPALIVE const char* WendovaDetails(WebWindow* window, const char* panel,
-                                                const char* frequency) {
+// The details window of the answer on a panel opens: its figures are worked out at the
+// default frequency and kept. Its title ("Details: " and the question), the default
+// frequency as the field shows it and the power of ten of its unit (3 for kHz, 6 for
+// MHz), separated by tabs; nothing for a panel with no answer.
+EMSCRIPTEN_KEEPALIVE const char* WendovaOpenDetails(WebWindow* window, const char* panel) {
     window->Text.clear();
+    window->Details.reset();
     const std::optional<wendova::PanelId> id = wendova::names::Named(wendova::names::Panels, panel);
-    if (!id) {
+    const std::optional<wendova::DetailsRequest> request =
+        id ? wendova::DetailsRequestOn(window->Control.State(), *id) : std::nullopt;
+    if (!request) {
         return window->Text.c_str();
     }
-    const wendova::DetailsShown shown =
-        wendova::DetailsShownOn(window->Control.State(), *id, TypedFrequency(frequency));
-    if (shown.Refused) {
-        window->Text = "refused\t" + wendova::RefusalText(*shown.Refused) + '\n';
+    window->Details = OpenDetails{*request, wendova::WorkOutDetails(*request)};
+    const double hertz = window->Details->Figures.Frequency;
+    const bool mega = hertz >= 1e6;
+    window->Text = "Details: " + request->Question + '\t' +
+                   wendova::PlainNumberText(hertz / (mega ? 1e6 : 1e3), request->Mark, 6) + '\t' +
+                   (mega ? "6" : "3");
+    return window->Text.c_str();
+}
+
+// The open details window at the frequency typed, read with the reports' decimal mark in
+// the unit of the given power of ten: an accepted one moves the kept figures to it, a
+// refused one leaves them where they are. The first line says which: "accepted", or
+// "refused", the reason and "The figures are for …." separated by tabs. Then the table
+// as the desktop's details window shows it, a line a row: its figure, value, note and 1
+// when outside its method's range (0 within), separated by tabs; then an empty line and
+// the curve of |Z| (ImpedanceText).
+EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(WebWindow* window, const char* frequency,
+                                                  int unitPower) {
+    window->Text.clear();
+    if (!window->Details) {
+        return window->Text.c_str();
     }
-    for (const wendova::DetailsRow& row : shown.Rows) {
+    OpenDetails& open = *window->Details;
+    const char mark = open.Request.Mark;
+    const wendova::FrequencyReading reading =
+        wendova::ReadFrequency(frequency, mark, static_cast<wendova::FrequencyUnit>(unitPower));
+    if (reading.Accepted()) {
+        wendova::MoveDetails(open.Figures, reading.Hertz);
+        window->Text = "accepted\n";
+    } else {
+        window->Text = "refused\t" + wendova::RefusalText(*reading.Refusal) +
+                       "\tThe figures are for " +
+                       wendova::EngineeringText(open.Figures.Frequency, "Hz", mark) + ".\n";
+    }
+    for (const wendova::DetailsRow& row : wendova::DetailsTable(open.Figures, mark)) {
         window->Text += row.Figure + '\t' + row.Value + '\t' + row.Note + '\t' +
                         (row.Outside ? '1' : '0') + '\n';
     }
-    if (shown.Figures) {
-        window->Text += '\n' + ImpedanceText(*shown.Figures);
-    }
+    window->Text += '\n' + ImpedanceText(open.Figures);
     return window->Text.c_str();
 }
 

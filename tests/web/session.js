@@ -113,11 +113,24 @@ function detailsShown(replayProgram, script) {
   return execFileSync(program, [], { input: script, encoding: "utf8" });
 }
 
+// A frequency the script gives in hertz as typed in kilohertz: a number's exponent
+// three less, so that the text names the same decimal number; any other text as it is.
+function inKilohertz(hertz) {
+  const number = /^(\s*[+-]?(?:\d+\.?\d*|\.\d+))(?:[eE]([+-]?\d+))?(\s*)$/.exec(hertz);
+  if (number === null) {
+    return hertz;
+  }
+  const exponent = (number[2] === undefined ? 0 : Number(number[2])) - 3;
+  return `${number[1]}e${exponent}${number[3]}`;
+}
+
 class PageSession {
   // browserFor(language) gives a browser that speaks the language.
-  constructor(browserFor, url) {
+  constructor(browserFor, url, viewport = { width: 800, height: 600 }) {
     this.browserFor = browserFor;
     this.url = url;
+    this.viewport = viewport;
+    this.touch = viewport.hasTouch === true;
     this.page = null;
     this.locale = "point";
     this.errors = [];
@@ -133,7 +146,7 @@ class PageSession {
     if (this.locale === "none") {
       await page.evaluateOnNewDocument(noGroups);
     }
-    await page.setViewport({ width: 800, height: 600 });
+    await page.setViewport(this.viewport);
     await page.goto(this.url);
     await page.waitForSelector("html[data-ready]");
   }
@@ -283,25 +296,48 @@ class PageSession {
     return shown;
   }
 
-  // The details window of a panel, opened from the panel with the right button, at the
-  // frequency typed, read row by row as wendova-details-shown writes them and closed with
-  // Escape; a panel with no answer opens none.
+  // The details window of a panel, opened with the panel's Details button (tapped on a
+  // touch screen), at the frequency typed, read row by row as wendova-details-shown
+  // writes them and closed with Escape. A panel with no answer shows no button, and its
+  // menu (the right button) offers no details.
   async details(rest) {
     const [panel, frequency] = commandOf(rest);
     const page = this.page;
-    await page.click(`#${panel}`, { button: "right" });
-    await this.settle();
-    if (!(await page.$("#Details[open]"))) {
+    const button = await page.$(`#${panel}Actions:not([hidden]) [data-action=details]`);
+    if (button === null && this.touch) {
+      // A finger has no right button: no Details button, no details.
       return ["details none"];
     }
+    if (button === null) {
+      await page.click(`#${panel}`, { button: "right" });
+      await this.settle();
+      const offered = await page.$eval("#PanelMenu", (menu) =>
+        !menu.hidden && !menu.querySelector("[data-action=details]").disabled);
+      await page.keyboard.press("Escape");
+      return offered ? ["details offered without an answer"] : ["details none"];
+    }
+    if (this.touch) {
+      await button.tap();
+    } else {
+      await button.click();
+    }
+    await this.settle();
+    if (!(await page.$("#Details[open]"))) {
+      return ["details button opened nothing"];
+    }
     if (frequency !== "") {
-      await page.focus("#DetailsFrequency");
-      await page.keyboard.type(frequency);
-      await page.keyboard.press("Enter");
+      // The window takes kilohertz or megahertz: the hertz of the script in kilohertz.
+      await page.$eval("#DetailsFrequencyUnit", (list) => {
+        list.value = "3";
+        list.dispatchEvent(new Event("change", { bubbles: true }));
+      });
+      await page.$eval("#DetailsFrequency", (field) => { field.select(); });
+      await page.keyboard.press("Backspace");
+      await page.keyboard.type(inKilohertz(frequency));
     }
     const reason = await page.$eval("#DetailsReason", (p) => p.textContent);
     const rows = reason !== ""
-      ? ["details refused: " + reason.replace(/^Frequency refused: /, "").replace(/\.$/, "")]
+      ? ["details refused: " + reason.replace(/^Frequency refused: (.*?)\. The figures are for .*\.$/, "$1")]
       : await page.$$eval("#DetailsTable tbody tr", (trs) => trs.map((tr) =>
         "shown " + Array.from(tr.cells, (cell) => cell.textContent).join(" | ") +
         (tr.cells[1].classList.contains("outside") ? " | outside" : "")));
@@ -346,12 +382,12 @@ class PageSession {
 
 // Plays a script on the page and compares it, command by command, with the replay
 // driver's transcript. Returns the differences, and the commands not played.
-async function compareScript(browserFor, url, replayProgram, script) {
+async function compareScript(browserFor, url, replayProgram, script, viewport = undefined) {
   const expected = splitTranscript(replay(replayProgram, script));
   // A details command shows the desktop's table, which the replay driver prints in SI
   // units: the page is held to the table.
   const tables = splitTranscript(detailsShown(replayProgram, script));
-  const session = new PageSession(browserFor, url);
+  const session = new PageSession(browserFor, url, viewport);
   const differences = [];
   const notPlayed = [];
   try {

@@ -31,8 +31,15 @@
   let pendingFocus = null;
   let audio = null;
 
+  // A dialog that holds the keyboard: the message box, the help windows, and the
+  // details on a narrow screen. The details beside a wide window leave it usable.
   function modalOpen() {
-    return document.querySelector("dialog[open]") !== null;
+    return document.querySelector("dialog[open]:modal") !== null;
+  }
+
+  // Whether an event happened within a dialog, where the window's keys do not apply.
+  function inDialog(event) {
+    return event.target instanceof Element && event.target.closest("dialog") !== null;
   }
 
   function showNextMessage() {
@@ -99,6 +106,32 @@
     });
   }
 
+  // A field is described by the units shown beside it.
+  function describeFields() {
+    for (const field of document.querySelectorAll("input[data-units]")) {
+      const shown = field.dataset.units.split(" ").filter((id) => !byId(id).hidden);
+      field.setAttribute("aria-describedby", shown.join(" "));
+    }
+  }
+
+  // A dialog is named by its title as read, without the spaces that place it.
+  function nameDialogs() {
+    for (const dialog of document.querySelectorAll("dialog[aria-labelledby]")) {
+      const title = byId(dialog.getAttribute("aria-labelledby"));
+      if (title !== null && title.textContent !== title.textContent.trim()) {
+        dialog.setAttribute("aria-label", title.textContent.trim());
+        dialog.removeAttribute("aria-labelledby");
+      }
+    }
+  }
+
+  // The decimal mark of the browser's language, which the reports use.
+  let decimalMark = ".";
+
+  // The panels' buttons and menu follow what the panels hold, once the calculator's
+  // call that printed on them is over.
+  let panelsChanged = () => {};
+
   const screen = {
     showMessage(text) {
       messages.push(text);
@@ -118,11 +151,13 @@
     },
     clearPanel(name) {
       byId(name).replaceChildren();
+      panelsChanged();
     },
     setPanelBackground(name, rgb) {
       const panel = byId(name);
       panel.style.backgroundColor = hex(rgb);
       panel.replaceChildren();
+      panelsChanged();
     },
     printLine(name, text, bold, rgb) {
       const line = document.createElement("div");
@@ -130,9 +165,11 @@
       line.style.fontWeight = bold ? "bold" : "normal";
       line.style.color = hex(rgb);
       byId(name).append(line);
+      panelsChanged();
     },
     setVisible(name, visible) {
       byId(name).hidden = !visible;
+      describeFields();
     },
     setCaption(name, caption) {
       const target = captionOf(name);
@@ -158,10 +195,41 @@
     showHelp,
   };
 
-  // The report of the active panel, one line a line.
+  // A panel's report, one line a line.
+  function panelText(id) {
+    return Array.from(byId(id).children, (line) => line.textContent).join("\n");
+  }
+
+  // The report of the active panel.
   function reportText(module, handle) {
-    const panel = byId(module.ccall("WendovaActivePanel", "string", ["number"], [handle]));
-    return Array.from(panel.children, (line) => line.textContent).join("\n");
+    return panelText(module.ccall("WendovaActivePanel", "string", ["number"], [handle]));
+  }
+
+  // Text the user selected: in a field, or on the page.
+  function hasSelection() {
+    const active = document.activeElement;
+    if ((active instanceof HTMLInputElement || active instanceof HTMLTextAreaElement) &&
+        active.selectionStart !== active.selectionEnd) {
+      return true;
+    }
+    const selection = document.getSelection();
+    return selection !== null && !selection.isCollapsed && selection.toString() !== "";
+  }
+
+  // Text for the clipboard from a button or a menu: through the clipboard's interface,
+  // or, where the page may not use it, through a copy command the page answers itself.
+  let copying = null;
+  async function copyText(text) {
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch (error) {
+      copying = text;
+      try {
+        document.execCommand("copy");
+      } finally {
+        copying = null;
+      }
+    }
   }
 
   function wire(module, handle) {
@@ -231,7 +299,22 @@
     }
 
     const calculate = calling("WendovaCalculate");
-    calculate.addEventListener("click", () => call("WendovaCalculate"));
+    calculate.addEventListener("click", () => {
+      call("WendovaCalculate");
+      // In one column the answer may stand below the screen's edge: it is brought into
+      // view, unless a message box asks for the user first.
+      // After the panels' buttons and order follow the new report.
+      queueMicrotask(() => {
+        if (getComputedStyle(mainWindow()).display === "grid" && !modalOpen()) {
+          const panel = module.ccall("WendovaActivePanel", "string", ["number"], [handle]);
+          const actions = document.querySelector(`.actions[data-panel="${panel}"]`);
+          byId(panel).scrollIntoView({ block: "nearest" });
+          if (actions && !actions.hidden) {
+            actions.scrollIntoView({ block: "nearest" });
+          }
+        }
+      });
+    });
     calling("WendovaHelp").addEventListener("click", () => call("WendovaHelp"));
     unitList().addEventListener("change", () => call("WendovaUnitSelected"));
     const notice = calling("WendovaFormFactorHelp");
@@ -245,7 +328,7 @@
     });
 
     document.addEventListener("keydown", (event) => {
-      if (modalOpen()) {
+      if (modalOpen() || inDialog(event)) {
         return;
       }
       if (event.key === "F1") {
@@ -262,9 +345,15 @@
       }
     });
 
-    // Ctrl+C copies the report of the active panel, in a field as anywhere in the window.
+    // Ctrl+C copies what the user selected, and without a selection the report of the
+    // active panel, in a field as anywhere in the window.
     document.addEventListener("copy", (event) => {
-      if (modalOpen()) {
+      if (copying !== null) {
+        event.preventDefault();
+        event.clipboardData.setData("text/plain", copying);
+        return;
+      }
+      if (modalOpen() || hasSelection() || document.activeElement?.closest("dialog")) {
         return;
       }
       const text = reportText(module, handle);
@@ -274,133 +363,15 @@
       }
     });
 
-    // The coil details of a panel's answer: its context menu's place on the desktop,
-    // Ctrl+D for the newest answer.
-    const details = byId("Details");
-    let detailsPanel = null;
-    // The rows as the desktop's table shows them, "FIGURE\tVALUE\tNOTE\tOUTSIDE" each; a
-    // refused frequency turns the field red and says why under it, the rows staying at
-    // the frequency they name.
-    // Shows what WendovaDetails gives for the panel at the typed frequency; false when
-    // the panel has no answer.
-    const fillDetails = () => {
-      const field = byId("DetailsFrequency");
-      const text = module.ccall("WendovaDetails", "string", ["number", "string", "string"],
-        [handle, detailsPanel, field.value]);
-      if (text === "") {
-        return false;
-      }
-      const [table, curve = ""] = text.split("\n\n");
-      const lines = table.split("\n").filter((line) => line !== "");
-      const reason = byId("DetailsReason");
-      if (lines.length === 1 && lines[0].startsWith("refused\t")) {
-        reason.textContent = "Frequency refused: " + lines[0].slice("refused\t".length) + ".";
-        field.classList.add("refused");
-        field.setAttribute("aria-invalid", "true");
-        return true;
-      }
-      reason.textContent = "";
-      field.classList.remove("refused");
-      field.removeAttribute("aria-invalid");
-      const rows = lines.map((line) => {
-        const [figure, value, note, outside] = line.split("\t");
-        const row = document.createElement("tr");
-        for (const cell of [figure, value, note]) {
-          row.append(document.createElement("td"));
-          row.lastChild.textContent = cell;
-        }
-        if (outside === "1") {
-          row.cells[1].className = "outside";
-        }
-        if (note !== "") {
-          row.title = note;
-        }
-        return row;
-      });
-      byId("DetailsTable").tBodies[0].replaceChildren(...rows);
-      plotImpedance(curve);
-      return true;
-    };
-    // |Z| against frequency on logarithmic axes, a line at the frequency of the table
-    // (green) and at the self-resonance (red), a label at each decade.
-    const plotImpedance = (curve) => {
-      const svg = byId("ImpedancePlot");
-      const lines = curve.split("\n").filter((line) => line !== "");
-      const make = (tag, attributes, content) => {
-        const element = document.createElementNS("http://www.w3.org/2000/svg", tag);
-        for (const [name, value] of Object.entries(attributes)) {
-          element.setAttribute(name, value);
-        }
-        if (content !== undefined) {
-          element.textContent = content;
-        }
-        return element;
-      };
-      if (lines.length < 3) {
-        svg.replaceChildren(make("text", { x: 230, y: 130, "text-anchor": "middle" }, "No impedance to plot"));
-        return;
-      }
-      const [, markHertz, resonance] = lines[0].split(" ").map(Number);
-      const points = lines.slice(1).map((line) => line.split(" ").map(Number));
-      const box = { left: 50, right: 450, top: 10, bottom: 230 };
-      const log = Math.log10;
-      const [f0, f1] = [log(points[0][0]), log(points.at(-1)[0])];
-      const ohms = points.map((p) => log(p[1]));
-      const [z0, z1] = [Math.floor(Math.min(...ohms)), Math.ceil(Math.max(...ohms))];
-      const x = (hertz) => box.left + (log(hertz) - f0) / (f1 - f0) * (box.right - box.left);
-      const y = (value) => box.bottom - (log(value) - z0) / Math.max(z1 - z0, 1) * (box.bottom - box.top);
-      const parts = [];
-      const si = (value, unit) => {
-        const prefixes = [[1e9, "G"], [1e6, "M"], [1e3, "k"], [1, ""], [1e-3, "m"]];
-        const [scale, prefix] = prefixes.find(([s]) => value >= s) ?? [1e-3, "m"];
-        return `${+(value / scale).toPrecision(3)} ${prefix}${unit}`;
-      };
-      for (let decade = Math.ceil(f0); decade <= Math.floor(f1); ++decade) {
-        const at = x(10 ** decade);
-        parts.push(make("line", { class: "grid", x1: at, x2: at, y1: box.top, y2: box.bottom }));
-        parts.push(make("text", { x: at, y: box.bottom + 14, "text-anchor": "middle" }, si(10 ** decade, "Hz")));
-      }
-      for (let decade = z0; decade <= z1; ++decade) {
-        const at = y(10 ** decade);
-        parts.push(make("line", { class: "grid", x1: box.left, x2: box.right, y1: at, y2: at }));
-        parts.push(make("text", { x: box.left - 4, y: at + 3, "text-anchor": "end" }, si(10 ** decade, "Ω")));
-      }
-      for (const [hertz, kind] of [[markHertz, "frequency"], [resonance, "resonance"]]) {
-        if (hertz > 0 && log(hertz) >= f0 && log(hertz) <= f1) {
-          parts.push(make("line", { class: kind, x1: x(hertz), x2: x(hertz), y1: box.top, y2: box.bottom }));
-        }
-      }
-      parts.push(make("rect", { class: "axis", x: box.left, y: box.top, width: box.right - box.left, height: box.bottom - box.top }));
-      parts.push(make("polyline", { class: "curve", points: points.map(([h, z]) => `${x(h).toFixed(1)},${y(z).toFixed(1)}`).join(" ") }));
-      parts.push(make("text", { x: 250, y: 256, "text-anchor": "middle" }, "frequency"));
-      parts.push(make("text", { x: 12, y: 120, transform: "rotate(-90 12 120)", "text-anchor": "middle" }, "|Z|"));
-      svg.replaceChildren(...parts);
-    };
-    // A panel with no answer has no details to show.
-    const showDetails = (panel) => {
-      detailsPanel = panel;
-      byId("DetailsFrequency").value = "";
-      if (!fillDetails()) {
-        return;
-      }
-      details.showModal();
-      details.querySelector(".ok").focus();
-    };
-    // The calculator's ShowDetails (web/webplatform.cpp), for Ctrl+D.
-    screen.showDetails = showDetails;
-    byId("DetailsFrequency").addEventListener("keydown", (event) => {
-      if (event.key === "Enter") {
-        event.preventDefault();
-        fillDetails();
-      }
+    // The coil details of a panel's answer (details.js): its buttons and menu, Ctrl+D
+    // for the newest answer through the calculator's ShowDetails (web/webplatform.cpp).
+    const showDetails = WendovaDetailsWindow(module, handle, {
+      copyText,
+      decimalMark: () => decimalMark,
+      narrow: () => getComputedStyle(mainWindow()).display === "grid",
     });
-    byId("DetailsFrequency").addEventListener("change", fillDetails);
-    for (const panel of document.querySelectorAll(".panel")) {
-      panel.addEventListener("contextmenu", (event) => {
-        event.preventDefault();
-        showDetails(panel.id);
-      });
-    }
+    screen.showDetails = showDetails;
+    wirePanelActions(module, handle, showDetails);
     document.addEventListener("keydown", (event) => {
       if (event.ctrlKey && event.key.toLowerCase() === "d" && !modalOpen()) {
         event.preventDefault();
@@ -413,14 +384,155 @@
     }
   }
 
-  // At a viewport narrower or lower than the window, the whole window scales down.
+  // Each panel's two actions, as its context menu offers them on the desktop (Copy,
+  // Coil details…): on buttons that show while the panel holds an answer, and on the
+  // panel's own menu, where the browser's would be. The browser keeps its menu
+  // everywhere else.
+  function wirePanelActions(module, handle, showDetails) {
+    const hasAnswer = (panel) =>
+      module.ccall("WendovaPanelQuestion", "string", ["number", "string"], [handle, panel]) !== "";
+    const act = (action, panel) => {
+      if (action === "details") {
+        showDetails(panel);
+      } else if (action === "copy") {
+        const text = panelText(panel);
+        if (text !== "") {
+          copyText(text);
+        }
+      }
+    };
+    let queued = false;
+    panelsChanged = () => {
+      if (queued) {
+        return;
+      }
+      queued = true;
+      queueMicrotask(() => {
+        queued = false;
+        for (const actions of document.querySelectorAll(".actions")) {
+          actions.hidden = !hasAnswer(actions.dataset.panel);
+        }
+        for (const panel of document.querySelectorAll(".panel")) {
+          panel.classList.toggle("blank", panel.textContent === "");
+          // Each panel is named by the answer it holds.
+          panel.dataset.name ??= panel.getAttribute("aria-label") ?? "";
+          const question = module.ccall("WendovaPanelQuestion", "string", ["number", "string"], [handle, panel.id]);
+          const name = question === "" ? panel.dataset.name : `${panel.dataset.name}: ${question}`;
+          panel.setAttribute("aria-label", name);
+          document.querySelector(`.actions[data-panel="${panel.id}"]`)?.setAttribute("aria-label", name);
+        }
+        orderPanels();
+        announceNewest();
+      });
+    };
+    // The newest report is read out once, politely, when it is new.
+    let announced = "";
+    const announceNewest = () => {
+      const text = reportText(module, handle);
+      if (text !== announced) {
+        announced = text;
+        byId("Announce").textContent = text;
+      }
+    };
+    // In one column the newest answer comes first, each panel with its buttons after it,
+    // at the places the stylesheet gives the panels.
+    const orderPanels = () => {
+      const panels = Array.from(document.querySelectorAll(".panel"));
+      for (const panel of panels) {
+        panel.style.order = "";
+      }
+      const places = panels.map((panel) => Number(getComputedStyle(panel).order)).sort((a, b) => a - b);
+      const newestFirst = module.ccall("WendovaPanelsNewestFirst", "string", ["number"], [handle]).split(" ");
+      newestFirst.forEach((name, index) => {
+        byId(name).style.order = String(places[index]);
+        const actions = document.querySelector(`.actions[data-panel="${name}"]`);
+        if (actions) {
+          actions.style.order = String(places[index] + 1);
+        }
+      });
+    };
+    for (const actions of document.querySelectorAll(".actions")) {
+      actions.addEventListener("click", (event) => {
+        const button = event.target.closest("button[data-action]");
+        if (button) {
+          act(button.dataset.action, actions.dataset.panel);
+        }
+      });
+    }
+
+    const menu = byId("PanelMenu");
+    const items = () => Array.from(menu.querySelectorAll("[role=menuitem]:not(:disabled)"));
+    let menuPanel = null;
+    let returnFocus = null;
+    const closeMenu = () => {
+      if (!menu.hidden) {
+        menu.hidden = true;
+        returnFocus?.focus?.();
+      }
+    };
+    for (const panel of document.querySelectorAll(".panel")) {
+      panel.addEventListener("contextmenu", (event) => {
+        event.preventDefault();
+        menuPanel = panel.id;
+        returnFocus = document.activeElement;
+        const answer = hasAnswer(panel.id);
+        for (const item of menu.querySelectorAll("[role=menuitem]")) {
+          item.disabled = item.dataset.action === "details" ? !answer : panel.children.length === 0;
+        }
+        menu.hidden = false;
+        const room = document.documentElement;
+        menu.style.left = Math.max(0, Math.min(event.clientX, room.clientWidth - menu.offsetWidth)) + "px";
+        menu.style.top = Math.max(0, Math.min(event.clientY, room.clientHeight - menu.offsetHeight)) + "px";
+        (items()[0] ?? menu).focus();
+      });
+    }
+    menu.addEventListener("click", (event) => {
+      const item = event.target.closest("[role=menuitem]");
+      if (item && !item.disabled) {
+        returnFocus = null;
+        menu.hidden = true;
+        act(item.dataset.action, menuPanel);
+      }
+    });
+    menu.addEventListener("keydown", (event) => {
+      const enabled = items();
+      const at = enabled.indexOf(document.activeElement);
+      if (event.key === "Escape" || event.key === "Tab") {
+        event.preventDefault();
+        event.stopPropagation();
+        closeMenu();
+      } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+        event.preventDefault();
+        const step = event.key === "ArrowDown" ? 1 : -1;
+        enabled[(at + step + enabled.length) % enabled.length]?.focus();
+      }
+    });
+    document.addEventListener("pointerdown", (event) => {
+      if (!menu.contains(event.target)) {
+        closeMenu();
+      }
+    }, true);
+    window.addEventListener("blur", closeMenu);
+    window.addEventListener("resize", closeMenu);
+  }
+
+  // The wide layout is the window itself, centred, and scaled up in whole steps where
+  // the screen holds it twice or more (sharp at any zoom); the narrow layout (page.css
+  // and window.css lay it out as a grid) is not scaled.
   function fitWindow() {
     const form = mainWindow();
+    const viewport = byId("Viewport");
+    if (getComputedStyle(form).display === "grid") {
+      form.style.transform = "";
+      viewport.style.width = "";
+      viewport.style.height = "";
+      return;
+    }
     const width = form.offsetWidth;
     const height = form.offsetHeight;
-    const scale = Math.min(1, document.documentElement.clientWidth / width);
-    form.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
-    const viewport = byId("Viewport");
+    const room = document.documentElement;
+    const scale = Math.max(1, Math.floor(Math.min(room.clientWidth / width, room.clientHeight / height)));
+    form.style.transform = scale > 1 ? "scale(" + scale + ")" : "";
     viewport.style.width = width * scale + "px";
     viewport.style.height = height * scale + "px";
   }
@@ -428,10 +540,24 @@
   async function start() {
     fitWindow();
     window.addEventListener("resize", fitWindow);
-    const module = await WendovaModule({ screen });
+    // The window shows at once, as it starts; it takes input once the calculator runs.
+    mainWindow().inert = true;
+    let module;
+    try {
+      module = await WendovaModule({ screen });
+    } catch (error) {
+      const status = byId("Status");
+      status.classList.add("failed");
+      status.textContent = "The calculator could not be loaded (" + (error?.message ?? error) +
+        "). Check the connection and reload the page.";
+      return;
+    }
+    mainWindow().inert = false;
     const handle = module.ccall("WendovaCreate", "number", [], []);
     wire(module, handle);
+    nameDialogs();
     const [point, group] = languageMarks(navigator.language);
+    decimalMark = point === ",".codePointAt(0) ? "," : ".";
     module.ccall("WendovaStart", null, ["number", "number", "number"], [handle, point, group]);
     document.documentElement.dataset.ready = String(performance.now());
     if ("serviceWorker" in navigator && location.protocol !== "file:") {

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// The window as it starts, for the page's generator: the controller's start-up run on a
+// platform that keeps what it is told, so that the page is written as the calculator
+// will dress it (the first frame shows every caption before the module has loaded).
+#pragma once
+
+#include "control/ids.h"
+#include "control/platform.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace wendova {
+
+class StartScreen : public Platform {
+public:
+    // Runs the start-up of a new window on this screen.
+    StartScreen();
+
+    // What the start-up left, by control name; a control it did not touch is absent.
+    std::map<std::string, std::string> Captions;
+    std::map<std::string, unsigned> CaptionColours;
+    std::map<std::string, bool> Visible;
+    std::set<std::string> Checked;
+    std::map<std::string, std::string> FieldTexts;
+    std::vector<std::string> Units;
+    int SelectedUnitIndex = -1;
+
+    void ShowMessage(const Message&) override {}
+    void SetFocus(FieldId) override {}
+    void Beep() override {}
+    std::string FieldText(FieldId field) const override;
+    void SetFieldText(FieldId field, const std::string& text) override;
+    void ClearPanel(PanelId) override {}
+    void SetPanelBackground(PanelId, unsigned) override {}
+    void SetPanelBold(PanelId, bool) override {}
+    void SetPanelColour(PanelId, unsigned) override {}
+    void PrintOnPanel(PanelId, const std::string&) override {}
+    void SetVisible(ControlId control, bool visible) override;
+    void SetCaption(ControlId control, const std::string& caption) override;
+    void SetCaptionColour(ControlId control, unsigned rgb) override;
+    void CheckOption(ControlId option) override;
+    void FillUnitList(const std::vector<std::string>& units, int selected) override;
+    int SelectedUnit() const override { return SelectedUnitIndex; }
+    void ShowHelp(HelpWindowId) override {}
+    void ShowDetails(const DetailsRequest&) override {}
+};
+
+} // namespace wendova
