@@ -341,6 +341,10 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
     wireRadius_ = w.WireDiameter / 2;
     pitchOverDiameter_ = 1;
     const TurnLattice lattice = LoopLattice(w);
+    if (lattice.FullLayers + (lattice.LastTurns >= 1 ? 1 : 0) > MaxLayers) {
+        DeepWinding(lattice);
+        return;
+    }
     std::vector<Layer> layers;
     const auto add = [&](int count, double fraction) {
         Layer l;
@@ -382,6 +386,21 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
     } else if (shape < MinLengthOverDiameter || shape > MaxLengthOverDiameter) {
         outside_ = "winding length outside 0.1 to 10 diameters";
     }
+}
+
+// Beyond the layers the field sums are held for, the one-dimensional field of a deep
+// layered winding (Dowell's): layer k from the outside sits in the field of the k − ½
+// current sheets outside it, (k − ½)·I/p, so that the mean of (π·d·H/I)² over m layers is
+// π²·(d/p)²·(4m² − 1)/12; the radial field of the ends is left out. The work does not grow
+// with the layers, and the figure is marked outside its domain.
+void WindingResistance::DeepWinding(const TurnLattice& lattice) {
+    layers_ = lattice.FullLayers + (lattice.LastTurns >= 1 ? 1 : 0);
+    const double porosity = 2 * wireRadius_ / lattice.TurnPitch;
+    axial_ = Pi * Pi * porosity * porosity * (4 * layers_ * layers_ - 1) / 12;
+    radial_ = 0;
+    neighbours_ = 1;
+    multilayerShielding_ = true;
+    outside_ = "more than 30 layers";
 }
 
 Figure WindingResistance::Factor(double frequency) const {

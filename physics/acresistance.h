@@ -68,6 +68,8 @@ public:
     double AccuracyPercent() const { return layers_ > 1 ? 5 : 3; }
 
 private:
+    void DeepWinding(const TurnLattice& lattice);
+
     std::string refusal_;
     std::string outside_; // why the winding itself lies outside the domain
     double wireRadius_ = 0;

@@ -57,6 +57,7 @@ private slots:
     void typicalCoil();
     void outsideTheDomain_data();
     void outsideTheDomain();
+    void deepWindingsByTheLayerField();
 };
 
 void TestAcResistance::againstBruteForce_data() {
@@ -222,6 +223,27 @@ void TestAcResistance::outsideTheDomain() {
     QCOMPARE(f.State, Validity::Outside);
     QVERIFY2(QString::fromStdString(f.Note).contains(note), f.Note.c_str());
     QVERIFY(f.Value > 1);
+}
+
+// Beyond 30 layers the field is the deep winding's one-dimensional one: marked, above the
+// skin effect, and growing with the layers as Dowell's field does, (4m² − 1). Its work does
+// not grow with the layers: fourteen million layers are worked at once.
+void TestAcResistance::deepWindingsByTheLayerField() {
+    const auto factor = [](double layers, double frequency) {
+        const MultilayerWinding w{layers * 20, 20, 10e-3, 10e-3, 0.5e-3};
+        return WindingResistance(w).Factor(frequency);
+    };
+    const Figure deep = factor(31, 1e5);
+    QCOMPARE(deep.State, Validity::Outside);
+    QVERIFY2(deep.Note.find("more than 30 layers") != std::string::npos, deep.Note.c_str());
+    const double skin = SkinEffectRatio(0.25e-3 / SkinDepth(1e5));
+    QVERIFY(deep.Value > skin);
+    const double ratio = (factor(62, 1e5).Value - skin) / (deep.Value - skin);
+    // The close neighbours' own part, the same in both, leaves a small difference.
+    QVERIFY2(std::abs(ratio / ((4.0 * 62 * 62 - 1) / (4.0 * 31 * 31 - 1)) - 1) <= 1e-3,
+             qPrintable(QString::number(ratio)));
+    const Figure huge = factor(1.4e7, 1e3);
+    QVERIFY(std::isfinite(huge.Value) && huge.Value >= 1);
 }
 
 QTEST_APPLESS_MAIN(TestAcResistance)
