@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "physics/helixwire.h"
 
+#include "physics/gausslegendre.h"
 #include "physics/loops.h"
 
 #include <algorithm>
@@ -24,11 +25,6 @@ constexpr int DirectTurns = 16;
 constexpr double DirectTail = 48;
 // The first phase panel of the static kernel is this fraction of the narrowest peak.
 constexpr double FirstPanel = 0.1;
-
-constexpr double GaussNodes[5] = {0.1488743389816312, 0.4333953941292472, 0.6794095682990244,
-                                  0.8650633666889845, 0.9739065285171717};
-constexpr double GaussWeights[5] = {0.2955242247147529, 0.2692667193099963, 0.2190863625159820,
-                                    0.1494513491505806, 0.0666713443086881};
 
 struct Helix {
     double Radius;
