@@ -21,9 +21,6 @@ constexpr double NearResonance = 0.5;
 // Below this fraction of the self-resonance the capacitance's caveats do not reach the
 // figures of the impedance.
 constexpr double CapacitanceCounts = 0.1;
-// Below this pitch, in wire diameters, the full-wave model's bare wire in air is near its
-// limit: enamel, a former and the turns' closeness lower the measured resonance.
-constexpr double CloseWoundPitch = 2.5;
 
 const char* const CapacitiveNote = "above the self-resonance the coil is capacitive";
 const char* const LumpedNote =
@@ -39,9 +36,13 @@ const char* const CloseWoundNote =
 const char* const ApparentNote =
     "the apparent parallel capacitance well below the resonance: what adds to a tuning "
     "capacitor";
-const char* const BeyondFullWaveNote =
-    "beyond the full-wave model's reach: from Medhurst's capacitance, which places the "
-    "resonance of long and spaced coils too low";
+// Where the full-wave model gives no resonance, Medhurst's capacitance stands in, with why.
+const char* const OverlapNote =
+    "turns closer than a wire diameter, which the full-wave model cannot place: from "
+    "Medhurst's capacitance, which places the resonance of long and spaced coils too low";
+const char* const NoFullWaveNote =
+    "no resonance found by the full-wave model: from Medhurst's capacitance, which places "
+    "the resonance of long and spaced coils too low";
 
 // What the winding gives the details besides the inductance: its capacitance and
 // resonance, the impedance's form, its wire and its losses.
@@ -59,29 +60,9 @@ struct Common {
     bool Layered;
 };
 
-// Why the full-wave resonance of a one-layer winding lies beyond the range it was held
-// against NEC-2 in; empty within it. Close-wound turns are its near limit, said apart.
-std::string BeyondFullWaveRange(const OneLayerWinding& w) {
-    const double diameter = 2 * MeanTurnRadius(w);
-    const double ratio = w.Turns * w.Pitch / diameter;
-    if (w.Turns < 1.5 || w.Turns > 200) {
-        return "full-wave model held against NEC-2 from 1.5 to 200 turns";
-    }
-    if (w.Pitch > 20 * w.WireDiameter) {
-        return "full-wave model held against NEC-2 up to a pitch of 20 wire diameters";
-    }
-    if (ratio < 0.1 || ratio > 30) {
-        return "full-wave model held against NEC-2 for length/diameter 0.1 to 30";
-    }
-    if (w.WireDiameter > diameter / 10) {
-        return "thin-wire model: the wire is thick beside the turn radius";
-    }
-    return {};
-}
-
 // One layer: the full-wave resonance of the helical wire, and the line's capacitance
-// that resonates there; where the full-wave model declines, Medhurst's capacitance taken
-// as the line's apparent one.
+// that resonates there; where the full-wave model declines (overlapping turns), Medhurst's
+// capacitance taken as the line's apparent one.
 Common Work(const OneLayerWinding& w) {
     const Figure l = physics::ExactInductance(w);
     Common c{l,
@@ -96,13 +77,15 @@ Common Work(const OneLayerWinding& w) {
     if (!l.Estimated() || !(l.Value > 0)) {
         return c;
     }
-    const SelfResonance full =
-        HelixResonance(MeanTurnRadius(w), w.Pitch, w.WireDiameter / 2, w.Turns);
+    const double radius = MeanTurnRadius(w);
+    const double wireRadius = w.WireDiameter / 2;
+    const SelfResonance full = HelixResonance(radius, w.Pitch, wireRadius, w.Turns);
     if (std::isfinite(full.Frequency) && full.Frequency > 0) {
         c.LosslessResonance = Derived(full.Frequency, l);
-        if (const std::string why = BeyondFullWaveRange(w); !why.empty()) {
+        if (const std::string why = BeyondHeldRange(radius, w.Pitch, wireRadius, w.Turns);
+            !why.empty()) {
             c.LosslessResonance = Caveat(c.LosslessResonance, why);
-        } else if (w.Pitch < CloseWoundPitch * w.WireDiameter) {
+        } else if (CloseWound(w.Pitch, wireRadius)) {
             c.LosslessResonance.Note = CloseWoundNote;
         }
     } else {
@@ -110,7 +93,7 @@ Common Work(const OneLayerWinding& w) {
         c.LosslessResonance =
             medhurst.Estimated()
                 ? Caveat(Derived(1 / std::sqrt(48 * l.Value * medhurst.Value), l, medhurst),
-                         BeyondFullWaveNote)
+                         w.Pitch < w.WireDiameter ? OverlapNote : NoFullWaveNote)
                 : NotEstimated(medhurst.Note);
     }
     if (c.LosslessResonance.Estimated()) {
@@ -131,7 +114,7 @@ Common Work(const MultilayerWinding& w) {
     }
     return {physics::ExactInductance(w),
             physics::SelfCapacitance(w),
-            NotEstimated("lumped"),
+            NotEstimated("the lumped impedance takes the capacitance"),
             ImpedanceForm::Lumped,
             WireLength(w),
             w.WireDiameter,

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "physics/helix.h"
 
-#include "physics/gausslegendre.h"
-#include "physics/loops.h"
+#include "physics/helixquadrature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,22 +112,11 @@ double PhaseSum(const Helix& h, double theta) {
     return sum + Tail(h, p, theta) + Tail(h, p, -theta);
 }
 
-// Panel edges on [0, π]: narrowing geometrically towards 0 down to a tenth of the
-// narrowest peak (the wire or the pitch seen along the helix, √(R² + c²) a radian), and at the
-// phase where the helix's far end cuts the sum (a kink).
+// Panel edges on [0, π], the first a tenth of the narrowest peak (the wire or the pitch
+// seen along the helix, √(R² + c²) a radian).
 std::vector<double> PanelEdges(const Helix& h, double pitch) {
-    std::vector<double> edges{0, Pi};
     const double narrowest = std::min(std::sqrt(h.Gmd2), pitch) / std::hypot(h.Radius, h.Rise);
-    for (double edge = FirstPanel * narrowest; edge < Pi; edge *= 2) {
-        edges.push_back(edge);
-    }
-    const double rest = std::fmod(h.Span, TwoPi);
-    const double kink = std::min(rest, TwoPi - rest);
-    if (kink > 0 && kink < Pi) {
-        edges.push_back(kink);
-    }
-    std::sort(edges.begin(), edges.end());
-    return edges;
+    return PhasePanelEdges(FirstPanel * narrowest, h.Span);
 }
 
 double GaussLegendre(const Helix& h, double from, double to) {

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "physics/helixwire.h"
 
-#include "physics/gausslegendre.h"
-#include "physics/loops.h"
+#include "physics/helixquadrature.h"
 
 #include <algorithm>
 #include <array>
@@ -225,18 +224,7 @@ struct Accumulator {
 // wider than `widest`, with an edge where the end of the wire cuts the sum over turns.
 Layout PanelLayout(const Helix& h, double finest, double widest) {
     Layout layout;
-    std::vector<double> edges{0, Pi};
-    if (finest > 0) {
-        for (double edge = finest; edge < Pi; edge *= 2) {
-            edges.push_back(edge);
-        }
-    }
-    const double rest = std::fmod(h.Span, TwoPi);
-    const double kink = std::min(rest, TwoPi - rest);
-    if (kink > 0 && kink < Pi) {
-        edges.push_back(kink);
-    }
-    std::sort(edges.begin(), edges.end());
+    const std::vector<double> edges = PhasePanelEdges(finest, h.Span);
     for (size_t i = 1; i < edges.size(); ++i) {
         const int parts = static_cast<int>(std::ceil((edges[i] - edges[i - 1]) / widest));
         for (int p = 0; p < parts; ++p) {

@@ -35,48 +35,7 @@ void BesselSeries(Complex z, Complex& j0, Complex& j1) {
     }
 }
 
-// J1(z)/J0(z) by backward recurrence of the ratios, r_ν = 1 / (2ν/z − r_(ν+1)), started
-// well above |z| where J falls fast; J is the minimal solution, so the recurrence is
-// stable. Above RatioLimit the large-argument form −i + 1/(2z) (Im z < 0) holds to
-// 1/|z|², below a part in a million.
-constexpr double RatioLimit = 1000;
-
-Complex BesselRatio(Complex z) {
-    const double size = static_cast<double>(std::abs(z));
-    if (size > RatioLimit) {
-        return Complex(0, -1) + 1.0L / (2.0L * z);
-    }
-    Complex r = 0;
-    for (int nu = static_cast<int>(size) + 60; nu >= 1; --nu) {
-        r = 1.0L / (2.0L * static_cast<long double>(nu) / z - r);
-    }
-    return r;
-}
-
 } // namespace
-
-double ProximityTerm(double radiusOverSkinDepth) {
-    const double q = radiusOverSkinDepth;
-    if (q <= 0) {
-        return 0;
-    }
-    const long double gamma = std::sqrt(2.0L) * q;
-    if (q < 0.05) {
-        // The first term of the series, γ⁴/16: the next is smaller by γ⁴.
-        return static_cast<double>(gamma * gamma * gamma * gamma / 16);
-    }
-    const Complex z(q, -q);
-    const Complex r = BesselRatio(z);
-    const Complex j2 = 2.0L / z * r - 1.0L;
-    const Complex turn = std::polar(1.0L, 3 * static_cast<long double>(Pi) / 4);
-    return static_cast<double>(-gamma * (j2 * std::conj(turn * r)).real());
-}
-
-double RoundWireFactor(double radiusOverSkinDepth, double diameterOverPitch, double layers) {
-    const double field = (4 * layers * layers - 1) / 12;
-    return SkinEffectRatio(radiusOverSkinDepth) + ProximityTerm(radiusOverSkinDepth) * Pi * Pi *
-                                                      diameterOverPitch * diameterOverPitch * field;
-}
 
 double DcResistance(double length, double wireDiameter) {
     const double radius = wireDiameter / 2;

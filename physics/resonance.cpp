@@ -10,16 +10,6 @@ namespace wendova::physics {
 
 namespace {
 
-// The range held against NEC-2, with a wire at most a tenth of the turn radius.
-bool WithinDomain(double radius, double pitch, double wireRadius, double turns) {
-    constexpr double Slack = 1 + 1e-9;
-    const double wires = pitch / (2 * wireRadius);
-    const double shape = turns * pitch / (2 * radius);
-    return turns * Slack >= 1.5 && turns <= 200 * Slack && wires * Slack >= 2.5 &&
-           wires <= 20 * Slack && shape * Slack >= 0.1 && shape <= 30 * Slack &&
-           radius * Slack >= 10 * wireRadius;
-}
-
 // The first crossing from below by bracketing and false position (Illinois).
 template <class Reactance> double Bracketed(const Reactance& reactance, double start) {
     constexpr double Step = 1.25;
@@ -127,6 +117,34 @@ template <class Reactance> double FirstZero(const Reactance& reactance, double h
 
 } // namespace
 
+namespace {
+
+// Bounds held with a little slack, so that a coil on a bound is within.
+constexpr double Slack = 1 + 1e-9;
+
+} // namespace
+
+bool CloseWound(double pitch, double wireRadius) {
+    return pitch / (2 * wireRadius) * Slack < 2.5;
+}
+
+std::string BeyondHeldRange(double radius, double pitch, double wireRadius, double turns) {
+    const double shape = turns * pitch / (2 * radius);
+    if (turns * Slack < 1.5 || turns > 200 * Slack) {
+        return "full-wave model held against NEC-2 from 1.5 to 200 turns";
+    }
+    if (pitch / (2 * wireRadius) > 20 * Slack) {
+        return "full-wave model held against NEC-2 up to a pitch of 20 wire diameters";
+    }
+    if (shape * Slack < 0.1 || shape > 30 * Slack) {
+        return "full-wave model held against NEC-2 for length/diameter 0.1 to 30";
+    }
+    if (radius * Slack < 10 * wireRadius) {
+        return "thin-wire model: the wire is thick beside the turn radius";
+    }
+    return {};
+}
+
 SelfResonance HelixResonance(double radius, double pitch, double wireRadius, double turns,
                              BasisCount count) {
     SelfResonance result{std::nan(""), 0, false};
@@ -135,7 +153,8 @@ SelfResonance HelixResonance(double radius, double pitch, double wireRadius, dou
         return result;
     }
     result.Basis = wire.Functions();
-    result.WithinDomain = WithinDomain(radius, pitch, wireRadius, turns);
+    result.WithinDomain =
+        !CloseWound(pitch, wireRadius) && BeyondHeldRange(radius, pitch, wireRadius, turns).empty();
     const auto reactance = [&](double f) { return wire.MidImpedance(f).imag(); };
     result.Frequency = FirstZero(reactance, LightSpeed / (2 * wire.WireLength()));
     return result;

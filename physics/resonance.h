@@ -43,6 +43,7 @@
 #include "physics/helixwire.h"
 
 #include <complex>
+#include <string>
 
 namespace wendova::physics {
 
@@ -60,6 +61,13 @@ struct SelfResonance {
 // about 0.2 % of the basis's own limit; 6 low and 4 per-turn orders hold it within 0.5 %.
 SelfResonance HelixResonance(double radius, double pitch, double wireRadius, double turns,
                              BasisCount count = {});
+
+// Why a coil lies beyond the range the model was held against NEC-2 in (above: turns,
+// pitch up to 20 wire diameters, length/diameter, a wire at most a tenth of the turn
+// radius); empty within it. Turns closer than 2.5 wire diameters are its near limit, which
+// CloseWound tells apart.
+std::string BeyondHeldRange(double radius, double pitch, double wireRadius, double turns);
+bool CloseWound(double pitch, double wireRadius);
 double HelixSelfResonance(double radius, double pitch, double wireRadius, double turns);
 
 // The input impedance at the middle of the wire at `frequency`, ohms.

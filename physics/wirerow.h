@@ -24,13 +24,14 @@ namespace wendova::physics {
 struct RowLosses {
     // Rayleigh's skin effect of the wire alone, Re[(ka/2)·I0(ka)/I1(ka)] (SkinEffectRatio).
     double Skin = 1;
-    // Ferreira's proximity term of the wire alone per (π·d·H/I)² (ProximityTerm).
+    // Ferreira's proximity term of the wire alone per (π·d·H/I)², the closed form the
+    // tests hold it to.
     double Lone = 0;
     // Loss of a wire in the row carrying its current, over its DC loss: Rayleigh's skin
     // effect plus the loss from the neighbours' non-uniform field (1 when alone).
     double Current = 1;
     // Extra loss in a uniform field H along the row, over the DC loss, per (π·d·H/I)²:
-    // Ferreira's −γ·τ2 (ProximityTerm) for a lone wire, less where the neighbours shield.
+    // Ferreira's −γ·τ2 for a lone wire, less where the neighbours shield.
     double Along = 0;
     // The same for a uniform field across the row.
     double Across = 0;

@@ -7,6 +7,7 @@
 #include "physics/loops.h"
 #include "physics/losses.h"
 #include "physics/wirerow.h"
+#include "roundwire.h"
 
 #include <QtTest>
 

@@ -2,6 +2,7 @@
 // Wire resistance: the skin-effect ratio against the published table of the exact
 // (Bessel) solution and against Kelvin's ber/bei series worked here in real arithmetic.
 #include "physics/losses.h"
+#include "roundwire.h"
 
 #include <QtTest>
 

@@ -365,12 +365,9 @@ test("assistive technology hears which answer each panel holds, the units, the n
   // plot says where the resonance and the frequency are.
   await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
   await page.click("#Command1");
-  await page.keyboard.down("Control");
-  await page.keyboard.press("KeyD");
-  await page.keyboard.up("Control");
+  await pressCtrlD(page);
   await page.waitForSelector("#Details[open]");
-  const rows = await page.$$eval("#DetailsTable tbody tr", (trs) => trs.map((tr) =>
-    Array.from(tr.cells, (cell) => cell.textContent)));
+  const rows = await detailsRows(page);
   const withNote = rows.findIndex((row) => row[2] !== "");
   assert.ok(withNote >= 0);
   const row = await accessible(page, `#DetailsTable tbody tr:nth-child(${withNote + 1})`);
@@ -508,20 +505,15 @@ test("Ctrl+C copies a selection when there is one, and the newest report otherwi
 
 test("Ctrl+D opens the coil details of the newest answer", async ({ browser, url }) => {
   const page = await openPage(browser, url);
-  await page.keyboard.down("Control");
-  await page.keyboard.press("KeyD");
-  await page.keyboard.up("Control");
+  await pressCtrlD(page);
   assert.equal(await page.$$eval("dialog[open]", (d) => d.length), 0, "no answer, no details");
   await page.$eval("#Dfio", (f) => { f.value = "0.5"; });
   await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
   await page.$eval("#IndNAlt", (f) => { f.value = "10"; });
   await page.click("#Command1");
-  await page.keyboard.down("Control");
-  await page.keyboard.press("KeyD");
-  await page.keyboard.up("Control");
+  await pressCtrlD(page);
   await page.waitForSelector("#Details[open]");
-  const rows = await page.$$eval("#DetailsTable tbody tr", (trs) => trs.map((tr) =>
-    Array.from(tr.cells, (cell) => cell.textContent)));
+  const rows = await detailsRows(page);
   assert.deepEqual(rows[0], ["Inductance, formula", "10 µH", ""]);
   // Builders read the self-capacitance in picofarads, also below one, with its meaning.
   assert.equal(rows[3][0], "Self-capacitance");
@@ -572,6 +564,19 @@ async function measureLayout(page) {
       width: document.documentElement.clientWidth,
       tops: ["Frame1", "Frame3", "IndNAlt", "Dnucleo", "Dfio", "EspComp", "Command1"].map(top) };
   });
+}
+
+// Ctrl+D, which opens the newest answer's details.
+async function pressCtrlD(page) {
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyD");
+  await page.keyboard.up("Control");
+}
+
+// The details table as the page shows it: a row a list of its cells' texts.
+async function detailsRows(page) {
+  return page.$$eval("#DetailsTable tbody tr", (trs) => trs.map((tr) =>
+    Array.from(tr.cells, (cell) => cell.textContent)));
 }
 
 // The typical answer's details, opened from its panel's button.
