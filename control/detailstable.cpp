@@ -64,6 +64,15 @@ DetailsRow Row(std::string figure, const physics::Figure& f, std::string value, 
 
 } // namespace
 
+std::string_view MethodsLine() {
+    return "Inductance: the wire as wound, a helix (Neumann's integral with the wire's "
+           "geometric mean distance); layers over coaxial loops. Self-resonance: one layer, "
+           "the helical wire solved full-wave (held against NEC-2 and measured coils); several "
+           "layers, Massarini and Kazimierczuk's layer capacitance. One impedance for table "
+           "and plot: Knight's line model (one layer), (R + jωL) ∥ C (several). AC "
+           "resistance: skin and proximity effect of the winding's own current distribution.";
+}
+
 std::string PlainNumberText(double value, char mark, int digits) {
     if (!std::isfinite(value)) {
         return std::string(Dash);

@@ -29,6 +29,10 @@ inline constexpr std::size_t DetailsRowCount = 11;
 std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails& details,
                                                      char mark);
 
+// What the figures rest on, in one line, as the details windows show it above their plot;
+// the methods help holds them in full.
+std::string_view MethodsLine();
+
 // `value` with the SI prefix that leaves at least 1 before the mark (f to T), to
 // `digits` significant digits, a minus sign for negatives, then `unit`: "10.04 µH". A
 // value that is not a finite number is a dash.

@@ -40,17 +40,6 @@ const QColor OutsideColour(0xB0, 0x50, 0x00);
 const QColor RefusedFieldColour(0xFF, 0xD8, 0xD8);
 const QColor RefusedTextColour(0xB0, 0x00, 0x00);
 
-// What the figures rest on, in one line: the methods help holds them in full.
-const char* MethodsLine = QT_TRANSLATE_NOOP(
-    "DetailsWindow", "Inductance: the wire as wound, a helix (Neumann's integral with the "
-                     "wire's geometric mean distance); layers over coaxial loops. "
-                     "Self-resonance: one layer, the helical wire solved full-wave (held "
-                     "against NEC-2 and measured coils); several layers, Massarini and "
-                     "Kazimierczuk's layer capacitance. One impedance for table and plot: "
-                     "Knight's line model (one layer), (R + jωL) ∥ C (several). AC "
-                     "resistance: skin and proximity effect of the winding's own current "
-                     "distribution.");
-
 QSize Bounded(QSize size, const QRect& area) {
     return size.boundedTo(area.size() - FrameAllowance).expandedTo(QSize(120, 90));
 }
@@ -88,9 +77,11 @@ QWidget* DetailsWindow::BuildContent() {
     frequencyReason_->setMinimumHeight(frequencyReason_->fontMetrics().lineSpacing());
     frequencyReason_->setWordWrap(true);
     layout->addWidget(frequencyReason_);
-    auto* methods = new QLabel(tr(MethodsLine) +
-                                   QStringLiteral(" <a href=\"methods\">%1</a>").arg(tr("Methods")),
-                               content);
+    const std::string_view line = MethodsLine();
+    auto* methods =
+        new QLabel(QString::fromUtf8(line.data(), qsizetype(line.size())).toHtmlEscaped() +
+                       QStringLiteral(" <a href=\"methods\">%1</a>").arg(tr("Methods")),
+                   content);
     methods->setObjectName(QStringLiteral("DetailsMethods"));
     methods->setWordWrap(true);
     layout->addWidget(methods);
