@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The web page in headless chromium, from web/serve.js on 127.0.0.1 (gzip, as a static
-// host serves it): the bytes a first and a second visit transfer (counted by the server,
+// The web page in headless chromium, from web/serve.js on 127.0.0.1 (brotli or gzip, as
+// a static host serves it): the bytes a first and a second visit transfer (counted by the server,
 // the service worker's fetches included), the time to the first text and to the window
 // ready for typing (unthrottled and under Slow 4G), a Calculate press (the click's
-// handler, the report on the panel, and the style and layout it causes) and a Details
-// press. Figures, not a test.
+// handler, the report on the panel, and the style and layout it causes), a Details press
+// and a frequency typed in the details. Figures, not a test.
 //
 //   node benchmarks/web_page.js SITE [VISITS] [PRESSES]
 "use strict";
@@ -92,8 +92,12 @@ async function twoVisits(browser, url, counter, throttled) {
   }
 }
 
-// The details of the typical answer: the Details button's press to the table and the
-// plot shown.
+// The details of an answer, worked out by the page's details worker: a Details press to
+// the table and plot shown, and a frequency typed to the figures moved to it; with each,
+// the time the page's thread was held by the press or the key (its handler, style and
+// layout) and the longest gap between two frames meanwhile. The first press starts the
+// worker's module; it is timed apart. Coils: the typical answer, and a winding of several
+// layers (1 mH on a core of 20 mm, 20 mm long, wire 0.2 mm).
 async function detailsTimes(url, count) {
   const { browser, profile } = await launch();
   try {
@@ -101,23 +105,78 @@ async function detailsTimes(url, count) {
     await page.goto(url);
     await page.waitForSelector("html[data-ready]");
     return await page.evaluate(async (n) => {
-      const field = (id, text) => { document.getElementById(id).value = text; };
-      field("IndNAlt", "10");
-      field("Dnucleo", "10");
-      field("Dfio", "0.5");
-      document.getElementById("Command1").click();
-      await new Promise((done) => setTimeout(done, 0));
-      const button = document.querySelector(".actions:not([hidden]) [data-action=details]");
-      const details = document.getElementById("Details");
-      const times = [];
-      for (let i = 0; i < n; ++i) {
+      const byId = (id) => document.getElementById(id);
+      const details = byId("Details");
+      const shown = () => new Promise((done) => {
+        if (!details.hasAttribute("aria-busy")) {
+          done();
+          return;
+        }
+        const watch = new MutationObserver(() => {
+          if (!details.hasAttribute("aria-busy")) {
+            watch.disconnect();
+            done();
+          }
+        });
+        watch.observe(details, { attributes: true, attributeFilter: ["aria-busy"] });
+      });
+      // The gaps between frames while `action` runs and its figures come.
+      const timed = async (action) => {
+        let last = performance.now();
+        let gap = 0;
+        let running = true;
+        const frame = (now) => {
+          gap = Math.max(gap, now - last);
+          last = now;
+          if (running) {
+            requestAnimationFrame(frame);
+          }
+        };
+        requestAnimationFrame(frame);
+        await new Promise((done) => requestAnimationFrame(done));
         const start = performance.now();
-        button.click();
+        action();
         void details.offsetHeight;
-        times.push(performance.now() - start);
-        details.close();
+        const held = performance.now() - start;
+        await shown();
+        void details.offsetHeight;
+        const total = performance.now() - start;
+        await new Promise((done) => requestAnimationFrame(done));
+        running = false;
+        return { total, held, gap };
+      };
+      const answer = async (option, values) => {
+        if (option) {
+          byId(option).click();
+        }
+        for (const [id, text] of Object.entries(values)) {
+          byId(id).value = text;
+        }
+        byId("Command1").click();
+        await new Promise((done) => setTimeout(done, 0));
+        return document.querySelector(".actions:not([hidden]) [data-action=details]");
+      };
+      const coils = [["typical", null, { IndNAlt: "10", Dnucleo: "10", Dfio: "0.5" }],
+        ["several layers", "Option4", { IndNAlt: "1000", Dnucleo: "20", Dfio: "0.2", EspComp: "20" }]];
+      const results = {};
+      for (const [name, option, values] of coils) {
+        const button = await answer(option, values);
+        const open = [];
+        const typed = [];
+        for (let i = 0; i < n; ++i) {
+          open.push(await timed(() => button.click()));
+          const field = byId("DetailsFrequency");
+          for (const text of ["2", "0.5", "3.25"]) {
+            typed.push(await timed(() => {
+              field.value = text;
+              field.dispatchEvent(new Event("input", { bubbles: true }));
+            }));
+          }
+          details.close();
+        }
+        results[name] = { open, typed };
       }
-      return times;
+      return results;
     }, count);
   } finally {
     await browser.close();
@@ -161,6 +220,8 @@ async function main() {
     const runs = { unthrottled: [], "Slow 4G": [] };
     const { browser, profile } = await launch();
     try {
+      // A visit that is not counted: the server compresses each file when first asked.
+      await twoVisits(browser, url, counter, false);
       for (let i = 0; i < Number(visitsText); ++i) {
         runs.unthrottled.push(await twoVisits(browser, url, counter, false));
       }
@@ -172,7 +233,7 @@ async function main() {
       fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
     }
     const first = runs.unthrottled[0].first;
-    console.log("first visit, bytes of bodies sent by file (gzip, the service worker's fetches included):");
+    console.log("first visit, bytes of bodies sent by file (brotli, the service worker's fetches included):");
     for (const [name, size] of [...first.files].sort((a, b) => b[1] - a[1])) {
       console.log(`  ${String(size).padStart(8)}  ${name}`);
     }
@@ -192,8 +253,20 @@ async function main() {
       `95th percentile ${sorted[Math.floor(sorted.length * 0.95)].toFixed(3)} ms, max ${sorted.at(-1).toFixed(3)} ms ` +
       `(${times.length} presses; the browser's clock is coarsened to 0.1 ms or so)`);
     const details = await detailsTimes(url, 20);
-    console.log(`Details press (typical coil, table and plot): median ${median(details).toFixed(1)} ms, ` +
-      `max ${Math.max(...details).toFixed(1)} ms (${details.length} presses)`);
+    const summary = (runs, key) => {
+      const values = runs.map((run) => run[key]);
+      return `median ${median(values).toFixed(1)} ms, max ${Math.max(...values).toFixed(1)} ms`;
+    };
+    for (const [coil, { open, typed }] of Object.entries(details)) {
+      const [first, ...rest] = open;
+      console.log(`Details press, ${coil} coil: to the table and plot shown ${summary(rest, "total")}; ` +
+        `the page's thread held ${summary(rest, "held")}; longest gap between frames ${summary(rest, "gap")} ` +
+        `(${rest.length} presses; the first, the worker's start included: ${first.total.toFixed(1)} ms, ` +
+        `held ${first.held.toFixed(1)} ms)`);
+      console.log(`Details frequency typed, ${coil} coil: to the figures moved ${summary(typed, "total")}; ` +
+        `the page's thread held ${summary(typed, "held")}; longest gap between frames ${summary(typed, "gap")} ` +
+        `(${typed.length} keys)`);
+    }
     console.log(`machine: ${os.cpus().length} cores, load average ${os.loadavg().map((l) => l.toFixed(2)).join(" ")}`);
   } finally {
     server.close();

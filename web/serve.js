@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A static server for the site on 127.0.0.1, with what a good static host adds: the
-// right types, gzip for those who accept it, the Content-Security-Policy as a header,
-// a validator on every file (ETag and Last-Modified, answered with 304 when unchanged).
+// right types, brotli or gzip for those who accept it, the Content-Security-Policy as a header,
+// a validator on every file (ETag and Last-Modified, answered with 304 when unchanged),
+// and files named by their contents' hash kept by the browser for good.
 // A request that names no file of the site is refused (400 for a path that cannot be
 // one, 404 for one that is not, 405 for a method other than GET and HEAD); no request
 // ends the server.
@@ -30,8 +31,8 @@ const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-
   "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; " +
   "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 
-// A file as served: its body, gzipped once (as a static host keeps it compressed), and
-// its validators. Kept until the file on disk changes.
+// A file as served: its body, compressed once with brotli and with gzip (as a static
+// host keeps it compressed), and its validators. Kept until the file on disk changes.
 const kept = new Map();
 function fileOf(file, stat, body) {
   const held = kept.get(file);
@@ -42,12 +43,27 @@ function fileOf(file, stat, body) {
     mtimeMs: stat.mtimeMs,
     size: stat.size,
     body,
+    br: zlib.brotliCompressSync(body, { params: {
+      [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+      [zlib.constants.BROTLI_PARAM_SIZE_HINT]: body.length,
+    } }),
     gzip: zlib.gzipSync(body, { level: 9 }),
-    etag: '"' + crypto.createHash("sha256").update(body).digest("base64url").slice(0, 22) + '"',
+    hash: crypto.createHash("sha256").update(body).digest("base64url").slice(0, 22),
     modified: stat.mtime.toUTCString(),
   };
   kept.set(file, entry);
   return entry;
+}
+
+// The smallest of the file's forms the request accepts: brotli, gzip or the body itself;
+// each form has a validator of its own.
+function formOf(served, accepted) {
+  for (const encoding of ["br", "gzip"]) {
+    if (new RegExp(`\\b${encoding}\\b`).test(accepted) && served[encoding].length < served.body.length) {
+      return { encoding, sent: served[encoding], etag: `"${served.hash}-${encoding}"` };
+    }
+  }
+  return { encoding: undefined, sent: served.body, etag: `"${served.hash}"` };
 }
 
 // The file under the root a request's path names, or the status that refuses it: 400
@@ -71,6 +87,13 @@ function fileFor(root, target) {
     file = path.join(file, "index.html");
   }
   return { file };
+}
+
+// A file whose name carries its contents' hash (web/fingerprint.js) never changes: the
+// browser keeps it for good. Any other is asked for again, and answered with 304 when
+// its validators still hold.
+function cachingOf(file) {
+  return /\.[0-9a-f]{10}\.\w+$/.test(file) ? "public, max-age=31536000, immutable" : "no-cache";
 }
 
 function refuse(response, status, headers = {}) {
@@ -99,26 +122,25 @@ function answer(root, request, response) {
         return;
       }
       const served = fileOf(file, stat, body);
+      const { encoding, sent, etag } = formOf(served, request.headers["accept-encoding"] ?? "");
       const headers = {
         "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
         "Content-Security-Policy": policy,
         "X-Content-Type-Options": "nosniff",
-        "Cache-Control": "no-cache",
-        "ETag": served.etag,
+        "Cache-Control": cachingOf(file),
+        "ETag": etag,
         "Last-Modified": served.modified,
         "Vary": "Accept-Encoding",
       };
       const unchanged = request.headers["if-none-match"] !== undefined
-        ? request.headers["if-none-match"].split(/\s*,\s*/).includes(served.etag)
+        ? request.headers["if-none-match"].split(/\s*,\s*/).includes(etag)
         : request.headers["if-modified-since"] === served.modified;
       if (unchanged) {
         response.writeHead(304, headers).end();
         return;
       }
-      let sent = served.body;
-      if (/\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
-        headers["Content-Encoding"] = "gzip";
-        sent = served.gzip;
+      if (encoding !== undefined) {
+        headers["Content-Encoding"] = encoding;
       }
       headers["Content-Length"] = sent.length;
       response.writeHead(200, headers);

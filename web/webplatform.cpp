@@ -160,8 +160,8 @@ void WebPlatform::ShowHelp(HelpWindowId window) {
     ScreenHelp(Name(window));
 }
 
-// The page's details window of the panel: it asks for the figures itself (WendovaDetails),
-// again whenever a frequency is typed.
+// The page's details window of the panel: it asks for the coil itself (WendovaOpenDetails)
+// and has its details worker work the figures out, again whenever a frequency is typed.
 void WebPlatform::ShowDetails(const DetailsRequest& request) {
     ScreenDetails(Name(request.Panel));
 }

@@ -1,58 +1,27 @@
 // SPDX-License-Identifier: MIT
 // The calculator behind the page: the functions the page calls for the window's events,
 // as the Qt window calls its Controller. The page holds the window they act on.
-#include "control/coildetails.h"
 #include "control/controller.h"
 #include "control/detailsrequest.h"
 #include "control/detailstable.h"
-#include "control/frequency.h"
 #include "control/names.h"
 #include "control/panels.h"
+#include "web/detailsworker.h"
 #include "web/webplatform.h"
 
 #include <emscripten/emscripten.h>
 
-#include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace {
-
-// The details window's coil: its figures worked out once when it opens, then only moved
-// to each frequency typed.
-struct OpenDetails {
-    wendova::DetailsRequest Request;
-    wendova::physics::CoilDetails Figures;
-};
 
 struct WebWindow {
     wendova::WebPlatform Platform;
     wendova::Controller Control{Platform};
-    std::optional<OpenDetails> Details;
     // The last text handed to the page, kept until the next one.
     std::string Text;
 };
-
-// Points of the curve of |Z| against frequency the page draws.
-constexpr int ImpedanceSamples = 200;
-
-// "HERTZ OHMS" lines of the control's impedance curve, after a first line
-// "marks FREQUENCY RESONANCE" (0 for a resonance not estimated).
-std::string ImpedanceText(const wendova::physics::CoilDetails& d) {
-    const std::vector<wendova::ImpedancePoint> curve = wendova::ImpedanceCurve(d, ImpedanceSamples);
-    if (curve.empty()) {
-        return {};
-    }
-    std::string text =
-        "marks " + wendova::ShortNumber(d.Frequency) + ' ' +
-        wendova::ShortNumber(d.SelfResonance.Estimated() ? d.SelfResonance.Value : 0.0) + '\n';
-    for (const wendova::ImpedancePoint& point : curve) {
-        text += wendova::ShortNumber(point.Hertz) + ' ' + wendova::ShortNumber(point.Ohms) + '\n';
-    }
-    return text;
-}
 
 } // namespace
 
@@ -140,59 +109,25 @@ EMSCRIPTEN_KEEPALIVE void WendovaShowNewestDetails(WebWindow* window) {
     window->Control.ShowNewestDetails();
 }
 
-// The details window of the answer on a panel opens: its figures are worked out at the
-// default frequency and kept. Its title ("Details: " and the question), the default
-// frequency as the field shows it and the power of ten of its unit (3 for kHz, 6 for
-// MHz), separated by tabs; nothing for a panel with no answer.
+// The details window of the answer on a panel opens: its title ("Details: " and the
+// question), the reports' decimal mark and the coil for the details worker
+// (CoilBytesText), separated by tabs; nothing for a panel with no answer. The worker
+// works the figures out.
 EMSCRIPTEN_KEEPALIVE const char* WendovaOpenDetails(WebWindow* window, const char* panel) {
     window->Text.clear();
-    window->Details.reset();
     const std::optional<wendova::PanelId> id = wendova::names::Named(wendova::names::Panels, panel);
     const std::optional<wendova::DetailsRequest> request =
         id ? wendova::DetailsRequestOn(window->Control.State(), *id) : std::nullopt;
-    if (!request) {
-        return window->Text.c_str();
+    if (request) {
+        window->Text = "Details: " + request->Question + '\t' + request->Mark + '\t' +
+                       wendova::CoilBytesText(request->Coil);
     }
-    window->Details = OpenDetails{*request, wendova::WorkOutDetails(*request)};
-    const double hertz = window->Details->Figures.Frequency;
-    const bool mega = hertz >= 1e6;
-    window->Text = "Details: " + request->Question + '\t' +
-                   wendova::PlainNumberText(hertz / (mega ? 1e6 : 1e3), request->Mark, 6) + '\t' +
-                   (mega ? "6" : "3");
     return window->Text.c_str();
 }
 
-// The open details window at the frequency typed, read with the reports' decimal mark in
-// the unit of the given power of ten: an accepted one moves the kept figures to it, a
-// refused one leaves them where they are. The first line says which: "accepted", or
-// "refused", the reason and "The figures are for …." separated by tabs. Then the table
-// as the desktop's details window shows it, a line a row: its figure, value, note and 1
-// when outside its method's range (0 within), separated by tabs; then an empty line and
-// the curve of |Z| (ImpedanceText).
-EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(WebWindow* window, const char* frequency,
-                                                  int unitPower) {
-    window->Text.clear();
-    if (!window->Details) {
-        return window->Text.c_str();
-    }
-    OpenDetails& open = *window->Details;
-    const char mark = open.Request.Mark;
-    const wendova::FrequencyReading reading =
-        wendova::ReadFrequency(frequency, mark, static_cast<wendova::FrequencyUnit>(unitPower));
-    if (reading.Accepted()) {
-        wendova::MoveDetails(open.Figures, reading.Hertz);
-        window->Text = "accepted\n";
-    } else {
-        window->Text = "refused\t" + wendova::RefusalText(*reading.Refusal) +
-                       "\tThe figures are for " +
-                       wendova::EngineeringText(open.Figures.Frequency, "Hz", mark) + ".\n";
-    }
-    for (const wendova::DetailsRow& row : wendova::DetailsTable(open.Figures, mark)) {
-        window->Text += row.Figure + '\t' + row.Value + '\t' + row.Note + '\t' +
-                        (row.Outside ? '1' : '0') + '\n';
-    }
-    window->Text += '\n' + ImpedanceText(open.Figures);
-    return window->Text.c_str();
+// What the details rest on, in one line (MethodsLine, a view of a string literal).
+EMSCRIPTEN_KEEPALIVE const char* WendovaMethodsLine() {
+    return wendova::MethodsLine().data();
 }
 
 } // extern "C"

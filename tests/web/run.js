@@ -114,12 +114,19 @@ test("the server refuses what names no file of the site and keeps serving", asyn
     assert.equal(good.status, 200, `after ${name}`);
     assert.match(good.text, /<!DOCTYPE html>/, `after ${name}`);
   }
-  // Each file carries its validators, and a request that holds them is told it has the file.
-  const first = await fetch(new URL("page.css", url));
+  // Each file carries its validators, and a request that holds them is told it has the
+  // file; the page is asked for again each time, the files it names by their contents'
+  // hash are kept for good.
+  const page = await fetch(new URL("index.html", url));
+  assert.equal(page.headers.get("cache-control"), "no-cache");
+  const named = /href="(page\.[0-9a-f]{10}\.css)"/.exec(await page.text())?.[1];
+  assert.ok(named, "the stylesheet is named by its hash");
+  const first = await fetch(new URL(named, url));
   const etag = first.headers.get("etag");
-  assert.match(etag ?? "", /^"[\w-]{22}"$/);
+  assert.match(etag ?? "", /^"[\w-]{22}(-br|-gzip)?"$/);
   assert.ok(first.headers.get("last-modified"));
-  assert.equal((await fetch(new URL("page.css", url), { headers: { "If-None-Match": etag } })).status, 304);
+  assert.match(first.headers.get("cache-control"), /\bimmutable\b/);
+  assert.equal((await fetch(new URL(named, url), { headers: { "If-None-Match": etag } })).status, 304);
   const head = await fetch(url, { method: "HEAD" });
   assert.equal(head.status, 200);
   assert.equal(await head.text(), "");
@@ -366,7 +373,7 @@ test("assistive technology hears which answer each panel holds, the units, the n
   await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
   await page.click("#Command1");
   await pressCtrlD(page);
-  await page.waitForSelector("#Details[open]");
+  await page.waitForSelector(detailsShownSelector);
   const rows = await detailsRows(page);
   const withNote = rows.findIndex((row) => row[2] !== "");
   assert.ok(withNote >= 0);
@@ -447,7 +454,7 @@ test("each answer has visible Details and Copy buttons, and its panel a menu of 
   await clipboardHolds(first.join("\n"));
   // The Details button opens the details of its panel.
   await page.click("#Resulta3Actions [data-action=details]");
-  await page.waitForSelector("#Details[open]");
+  await page.waitForSelector(detailsShownSelector);
   assert.match(await page.$eval("#DetailsTable tbody tr", (tr) => tr.cells[1].textContent), /^30 µH$/);
   await page.keyboard.press("Escape");
   // The panel's menu: its two actions, Copy of that panel's report.
@@ -512,7 +519,7 @@ test("Ctrl+D opens the coil details of the newest answer", async ({ browser, url
   await page.$eval("#IndNAlt", (f) => { f.value = "10"; });
   await page.click("#Command1");
   await pressCtrlD(page);
-  await page.waitForSelector("#Details[open]");
+  await page.waitForSelector(detailsShownSelector);
   const rows = await detailsRows(page);
   assert.deepEqual(rows[0], ["Inductance, formula", "10 µH", ""]);
   // Builders read the self-capacitance in picofarads, also below one, with its meaning.
@@ -586,10 +593,13 @@ async function typicalDetails(page) {
   await page.$eval("#IndNAlt", (f) => { f.value = "10"; });
   await page.click("#Command1");
   await page.click(".actions:not([hidden]) [data-action=details]");
-  await page.waitForSelector("#Details[open]");
+  await page.waitForSelector(detailsShownSelector);
 }
 
-const detailsState = (page) => page.evaluate(() => ({
+// The details open, their figures shown at the frequency last typed.
+const detailsShownSelector = "#Details[open]:not([aria-busy])";
+
+const detailsState = async (page) => (await page.waitForSelector(detailsShownSelector)) && page.evaluate(() => ({
   title: document.getElementById("DetailsTitle").textContent,
   frequency: document.getElementById("DetailsFrequency").value,
   unit: document.getElementById("DetailsFrequencyUnit").selectedOptions[0].textContent,
@@ -636,10 +646,42 @@ test("the details open at the default frequency in MHz, follow the typing, and c
   await page.close();
 });
 
+test("the details say what their figures rest on, and Methods opens the help that tells it in full", async ({ browser, url }) => {
+  for (const viewport of [{ width: 1280, height: 800 }, phone]) {
+    const page = await openPage(browser, url, viewport);
+    const violations = [];
+    page.on("console", (message) => message.type() === "error" && violations.push(message.text()));
+    await typicalDetails(page);
+    // The desktop's line, from the calculator's one source of it.
+    const line = await page.$eval("#DetailsMethodsLine", (span) => span.textContent);
+    assert.match(line, /^Inductance: the wire as wound, a helix .*full-wave.*Knight's line model/);
+    if (viewport.hasTouch) {
+      await page.tap("#DetailsMethods");
+    } else {
+      await page.click("#DetailsMethods");
+    }
+    await page.waitForFunction(() => document.querySelector("#MethodsHelp[open] .helptext")?.textContent.includes("Medhurst"));
+    assert.equal(await page.$eval("#MethodsHelp", (d) => d.getAttribute("aria-label") ??
+      document.getElementById(d.getAttribute("aria-labelledby")).textContent), "Coil details: methods");
+    // Escape closes the help and leaves the details open.
+    await page.keyboard.press("Escape");
+    assert.deepEqual(await page.$$eval("dialog[open]", (open) => open.map((d) => d.id)), ["Details"]);
+    assert.deepEqual([...page.errors, ...violations], []);
+    await page.close();
+  }
+});
+
 test("on a wide screen the details stand beside the window, which stays usable; on a phone they cover it", async ({ browser, url }) => {
   const page = await openPage(browser, url, { width: 1280, height: 800 });
   await typicalDetails(page);
   assert.equal(await page.$eval("#Details", (d) => d.matches(":modal")), false);
+  // The table, the methods line and the whole plot in sight, nothing to scroll.
+  const fit = await page.$eval("#Details", (details) => {
+    const text = details.querySelector(".helptext");
+    return { hidden: text.scrollHeight - text.clientHeight, bottom: details.getBoundingClientRect().bottom,
+      plot: details.querySelector("#ImpedancePlot").getBoundingClientRect().height };
+  });
+  assert.ok(fit.hidden <= 1 && fit.bottom <= 800 && fit.plot >= 170, JSON.stringify(fit));
   await page.screenshot({ path: path.join(screenshots, "web-details-beside.png") });
   // Another answer while they are open: a click on the window, typing and Enter.
   await page.click("#IndNAlt", { clickCount: 3 });
@@ -667,7 +709,7 @@ test("German details read 1,5 with the comma and write the comma", async ({ brow
   await page.$eval("#IndNAlt", (f) => { f.value = "10"; });
   await page.click("#Command1");
   await page.click(".actions:not([hidden]) [data-action=details]");
-  await page.waitForSelector("#Details[open]");
+  await page.waitForSelector(detailsShownSelector);
   await page.$eval("#DetailsFrequency", (field) => { field.select(); });
   await page.keyboard.press("Backspace");
   await page.keyboard.type("1,5");
@@ -723,7 +765,7 @@ test("a phone (390×844, touch) gets one column: text of 16 px, targets of 44×4
   await page.screenshot({ path: path.join(screenshots, "web-phone-page.png"), fullPage: true });
   // The details of the older answer by a tap: its table, in text of 16 px.
   await page.tap("#Resulta1Actions [data-action=details]");
-  await page.waitForSelector("#Details[open]");
+  await page.waitForSelector(detailsShownSelector);
   assert.equal(await page.$eval("#DetailsTable tbody tr", (tr) => tr.cells[1].textContent), "10 µH");
   assert.ok(await page.$eval("#DetailsTable", (t) => parseFloat(getComputedStyle(t).fontSize) >= 16));
   await page.screenshot({ path: path.join(screenshots, "web-phone-details.png") });
@@ -787,13 +829,14 @@ test("a wide screen keeps the exact window in the middle, scaled up only in whol
 });
 
 test("the window's captions come with the page, and a page whose module cannot load says so", async ({ browser, url }) => {
-  for (const blocked of ["wendova-web.wasm", "wendova-web.js"]) {
+  for (const blocked of ["wasm", "js"]) {
     // A context of its own: no service worker keeps the site there.
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setRequestInterception(true);
     page.on("request", (request) => {
-      if (new URL(request.url()).pathname.endsWith("/" + blocked)) {
+      // The module's files, named by their contents' hash.
+      if (new RegExp(`/wendova-web\\.[0-9a-f]{10}\\.${blocked}$`).test(new URL(request.url()).pathname)) {
         request.abort();
       } else {
         request.continue();
@@ -845,6 +888,10 @@ test("no request leaves the origin, and the site works offline", async ({ browse
   await page.$eval("#Dfio", (f) => { f.value = "0.5"; });
   await page.click("#Command1");
   assert.deepEqual(await panelLines(page, "Resulta1"), typicalReport);
+  // The details worker and its module come from the service worker too.
+  await page.click("#Resulta1Actions [data-action=details]");
+  await page.waitForSelector(detailsShownSelector);
+  assert.equal((await detailsRows(page))[0][1], "10 µH");
   await page.setOfflineMode(false);
   await page.close();
 });

@@ -325,6 +325,9 @@ class PageSession {
     if (!(await page.$("#Details[open]"))) {
       return ["details button opened nothing"];
     }
+    // The figures are worked out off the page's thread, and shown when they come.
+    const shown = () => page.waitForSelector("#Details[open]:not([aria-busy])", { timeout: 20000 });
+    await shown();
     if (frequency !== "") {
       // The window takes kilohertz or megahertz: the hertz of the script in kilohertz.
       await page.$eval("#DetailsFrequencyUnit", (list) => {
@@ -334,6 +337,7 @@ class PageSession {
       await page.$eval("#DetailsFrequency", (field) => { field.select(); });
       await page.keyboard.press("Backspace");
       await page.keyboard.type(inKilohertz(frequency));
+      await shown();
     }
     const reason = await page.$eval("#DetailsReason", (p) => p.textContent);
     const rows = reason !== ""

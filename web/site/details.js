@@ -1,29 +1,101 @@
 // SPDX-License-Identifier: MIT
 // The page's coil details window: the desktop's table of a panel's answer at a frequency
-// the user types, its impedance plot, Copy table. The figures are worked out by the
-// calculator (web/webwindow.cpp) once as the window opens, then moved to each frequency.
+// the user types, its impedance plot, Copy table, the methods line and its help. The
+// figures are worked out by the details worker (details-worker.js) off the page's thread,
+// once as the window opens, then moved to each frequency typed.
 "use strict";
 
 // Wires the details window to the calculator `module` of window `handle`; `page` gives
-// copyText(text), decimalMark() and narrow() (the one-column layout). Returns
-// showDetails(panelName), which opens the window for the answer on the panel.
+// copyText(text), decimalMark(), narrow() (the one-column layout) and showHelp(name).
+// Returns showDetails(panelName), which opens the window for the answer on the panel, and
+// prepare(), which starts the worker before the first details are asked for.
 function WendovaDetailsWindow(module, handle, page) {
   const byId = (id) => document.getElementById(id);
   const details = byId("Details");
-  // The open window's rows, "FIGURE\tVALUE\tNOTE\tOUTSIDE" each, as the calculator gives
-  // them at the typed frequency (WendovaDetailsAt); a refused frequency turns the field
-  // red and says why under it, and for which frequency the rows stand.
-  const fillDetails = () => {
-    const field = byId("DetailsFrequency");
-    const text = module.ccall("WendovaDetailsAt", "string", ["number", "string", "number"],
-      [handle, field.value, Number(byId("DetailsFrequencyUnit").value)]);
+  const field = byId("DetailsFrequency");
+  const unitList = byId("DetailsFrequencyUnit");
+  const reason = byId("DetailsReason");
+
+  // The worker answers its messages in order, each with the id it was sent with. The
+  // window shows the answer to the last message only; a frequency typed while the worker
+  // is busy waits for it, and only the latest one typed is sent.
+  let worker = null;
+  let asked = 0;
+  let answered = 0;
+  let opening = 0;
+  let waiting = false;
+  // The user has typed a frequency or chosen a unit since the window opened: the field
+  // and its unit are the user's, never filled in by the window.
+  let touched = false;
+  const setBusy = () => {
+    if (answered < asked || waiting) {
+      details.setAttribute("aria-busy", "true");
+    } else {
+      details.removeAttribute("aria-busy");
+    }
+  };
+  const send = (message) => {
+    worker.postMessage({ ...message, id: ++asked });
+    setBusy();
+  };
+  const askAtTyped = () => {
+    if (answered < asked) {
+      waiting = true;
+      setBusy();
+    } else {
+      send({ frequency: field.value, unit: Number(unitList.value) });
+    }
+  };
+  const answer = ({ data }) => {
+    answered = data.id;
+    if (data.id < opening) {
+      setBusy();
+      return;
+    }
+    if (data.failed !== undefined) {
+      failed(data.failed);
+      return;
+    }
+    if (data.opened !== undefined && !touched) {
+      const [frequency, unitPower] = data.opened.split("\t");
+      field.value = frequency;
+      unitList.value = unitPower;
+    }
+    if (waiting) {
+      waiting = false;
+      send({ frequency: field.value, unit: Number(unitList.value) });
+    } else if (data.id === asked) {
+      fillDetails(data.table);
+    }
+    setBusy();
+  };
+  const failed = (why) => {
+    waiting = false;
+    answered = asked;
+    reason.textContent = `The details could not be worked out (${why}).`;
+    setBusy();
+  };
+  const prepare = () => {
+    if (worker === null) {
+      worker = new Worker("details-worker.js");
+      worker.addEventListener("message", answer);
+      worker.addEventListener("error", (event) => {
+        event.preventDefault();
+        failed(event.message || "the worker did not start");
+      });
+    }
+  };
+
+  // The rows at the typed frequency, "FIGURE\tVALUE\tNOTE\tOUTSIDE" each, as the worker
+  // gives them (WendovaDetailsAt); a refused frequency turns the field red and says why
+  // under it, and for which frequency the rows stand.
+  const fillDetails = (text) => {
     if (text === "") {
       return;
     }
     const [table, curve = ""] = text.split("\n\n");
     const lines = table.split("\n").filter((line) => line !== "");
     const [verdict, refusal, figuresFor] = lines.shift().split("\t");
-    const reason = byId("DetailsReason");
     if (verdict === "refused") {
       reason.textContent = `Frequency refused: ${refusal}. ${figuresFor}`;
       field.classList.add("refused");
@@ -55,9 +127,16 @@ function WendovaDetailsWindow(module, handle, page) {
     plotImpedance(curve);
   };
   // |Z| against frequency on logarithmic axes, a line at the frequency of the table
-  // (green) and at the self-resonance (red), a label at each decade.
+  // (green) and at the self-resonance (red), a label at each decade. The plot is drawn
+  // in the pixels the page gives it, so that its text keeps its size however large the
+  // plot, and again when that changes.
+  let plotted = "";
   const plotImpedance = (curve) => {
+    plotted = curve;
     const svg = byId("ImpedancePlot");
+    const width = Math.max(svg.clientWidth, 240);
+    const height = Math.max(svg.clientHeight, 140);
+    svg.setAttribute("viewBox", `0 0 ${width} ${height}`);
     const lines = curve.split("\n").filter((line) => line !== "");
     const make = (tag, attributes, content) => {
       const element = document.createElementNS("http://www.w3.org/2000/svg", tag);
@@ -70,12 +149,13 @@ function WendovaDetailsWindow(module, handle, page) {
       return element;
     };
     if (lines.length < 3) {
-      svg.replaceChildren(make("text", { x: 230, y: 130, "text-anchor": "middle" }, "No impedance to plot"));
+      svg.replaceChildren(make("text", { x: width / 2, y: height / 2, "text-anchor": "middle" },
+        "No impedance to plot"));
       return;
     }
     const [, markHertz, resonance] = lines[0].split(" ").map(Number);
     const points = lines.slice(1).map((line) => line.split(" ").map(Number));
-    const box = { left: 50, right: 450, top: 10, bottom: 230 };
+    const box = { left: 52, right: width - 12, top: 10, bottom: height - 30 };
     const log = Math.log10;
     const [f0, f1] = [log(points[0][0]), log(points.at(-1)[0])];
     const ohms = points.map((p) => log(p[1]));
@@ -123,23 +203,35 @@ function WendovaDetailsWindow(module, handle, page) {
     svg.setAttribute("aria-label", `Impedance magnitude |Z| against frequency, ` +
       `${si(points[0][0], "Hz")} to ${si(points.at(-1)[0], "Hz")}, on logarithmic axes` +
       (marked.length > 0 ? `; ${marked.join("; ")}` : ""));
-    parts.push(make("text", { x: 250, y: 256, "text-anchor": "middle" }, "Frequency (Hz)"));
-    parts.push(make("text", { x: 12, y: 120, transform: "rotate(-90 12 120)", "text-anchor": "middle" },
+    const middle = (box.top + box.bottom) / 2;
+    parts.push(make("text", { x: (box.left + box.right) / 2, y: height - 4, "text-anchor": "middle" },
+      "Frequency (Hz)"));
+    parts.push(make("text", { x: 12, y: middle, transform: `rotate(-90 12 ${middle})`, "text-anchor": "middle" },
       "Impedance |Z| (Ω)"));
     svg.replaceChildren(...parts);
   };
-  // The details of a panel's answer, worked out once as the window opens, at the
-  // default frequency the field then shows; a panel with no answer has none.
+  // The details of a panel's answer: the window opens at once, titled by the answer's
+  // question, and shows the figures when the worker has them, at the default frequency
+  // the field then shows; a panel with no answer has none.
   const showDetails = (panel) => {
     const opened = module.ccall("WendovaOpenDetails", "string", ["number", "string"], [handle, panel]);
     if (opened === "") {
       return;
     }
-    const [title, frequency, unitPower] = opened.split("\t");
+    const [title, mark, coil] = opened.split("\t");
+    prepare();
     byId("DetailsTitle").textContent = title;
-    byId("DetailsFrequency").value = frequency;
-    byId("DetailsFrequencyUnit").value = unitPower;
-    fillDetails();
+    field.value = "";
+    field.classList.remove("refused");
+    field.removeAttribute("aria-invalid");
+    touched = false;
+    waiting = false;
+    reason.textContent = "Working out the figures…";
+    byId("DetailsTable").tBodies[0].replaceChildren();
+    byId("ImpedancePlot").replaceChildren();
+    plotted = "";
+    send({ coil, mark });
+    opening = asked;
     // Beside the window where the screen is wide, over it where it is narrow.
     if (!details.open) {
       if (page.narrow()) {
@@ -155,6 +247,11 @@ function WendovaDetailsWindow(module, handle, page) {
     }
     details.querySelector(".ok").focus();
   };
+  new ResizeObserver(() => {
+    if (details.open && plotted !== "") {
+      plotImpedance(plotted);
+    }
+  }).observe(byId("ImpedancePlot"));
   details.addEventListener("close", () => {
     document.documentElement.classList.remove("beside");
     details.style.width = "";
@@ -167,9 +264,13 @@ function WendovaDetailsWindow(module, handle, page) {
     }
   });
   // The figures follow the field as the user types, and the unit as it is chosen.
-  byId("DetailsFrequency").addEventListener("input", fillDetails);
-  byId("DetailsFrequencyUnit").addEventListener("change", fillDetails);
-  byId("DetailsFrequency").addEventListener("keydown", (event) => {
+  const edited = () => {
+    touched = true;
+    askAtTyped();
+  };
+  field.addEventListener("input", edited);
+  unitList.addEventListener("change", edited);
+  field.addEventListener("keydown", (event) => {
     if (event.key === "Enter") {
       event.preventDefault();
     }
@@ -186,5 +287,8 @@ function WendovaDetailsWindow(module, handle, page) {
     });
     page.copyText([byId("DetailsTitle").textContent, ...rows].join("\n"));
   });
-  return showDetails;
+  // What the figures rest on, and the help that tells it in full.
+  byId("DetailsMethodsLine").textContent = module.ccall("WendovaMethodsLine", "string", [], []);
+  byId("DetailsMethods").addEventListener("click", () => page.showHelp("MethodsHelp"));
+  return { showDetails, prepare };
 }

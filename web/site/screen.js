@@ -300,7 +300,10 @@
 
     const calculate = calling("WendovaCalculate");
     calculate.addEventListener("click", () => {
-      call("WendovaCalculate");
+      // The details worker starts with the first answer, ready when its details are asked for.
+      if (call("WendovaCalculate")) {
+        prepareDetails();
+      }
       // In one column the answer may stand below the screen's edge: it is brought into
       // view, unless a message box asks for the user first.
       // After the panels' buttons and order follow the new report.
@@ -365,10 +368,11 @@
 
     // The coil details of a panel's answer (details.js): its buttons and menu, Ctrl+D
     // for the newest answer through the calculator's ShowDetails (web/webplatform.cpp).
-    const showDetails = WendovaDetailsWindow(module, handle, {
+    const { showDetails, prepare: prepareDetails } = WendovaDetailsWindow(module, handle, {
       copyText,
       decimalMark: () => decimalMark,
       narrow: () => getComputedStyle(mainWindow()).display === "grid",
+      showHelp,
     });
     screen.showDetails = showDetails;
     wirePanelActions(module, handle, showDetails);

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// The coil details as the page's details worker (web/site/details-worker.js) works them
+// out, off the page's thread: the figures of one coil worked out once, then moved to
+// each frequency typed, with the table and the impedance curve at it. The worker runs its
+// own copy of the module; the coil comes from the page's copy as the bytes of its record
+// (web/webwindow.cpp), which both copies lay out alike, being one build.
+#include "web/detailsworker.h"
+
+#include "control/coildetails.h"
+#include "control/detailsrequest.h"
+#include "control/detailstable.h"
+#include "control/frequency.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace wendova {
+
+static_assert(std::is_trivially_copyable_v<CoilResult>,
+              "the details worker takes the coil as the bytes of its record");
+
+std::string CoilBytesText(const CoilResult& coil) {
+    constexpr char Digits[] = "0123456789abcdef";
+    unsigned char bytes[sizeof(CoilResult)];
+    std::memcpy(bytes, &coil, sizeof bytes);
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        text += Digits[byte >> 4];
+        text += Digits[byte & 15];
+    }
+    return text;
+}
+
+std::optional<CoilResult> CoilFromBytesText(std::string_view text) {
+    if (text.size() != 2 * sizeof(CoilResult)) {
+        return std::nullopt;
+    }
+    const auto digit = [](char c) { return c >= 'a' ? c - 'a' + 10 : c - '0'; };
+    unsigned char bytes[sizeof(CoilResult)];
+    for (std::size_t i = 0; i < sizeof bytes; ++i) {
+        bytes[i] = static_cast<unsigned char>(digit(text[2 * i]) * 16 + digit(text[2 * i + 1]));
+    }
+    CoilResult coil;
+    std::memcpy(&coil, bytes, sizeof bytes);
+    return coil;
+}
+
+} // namespace wendova
+
+namespace {
+
+// The worker's coil: its figures worked out once, then only moved to each frequency typed.
+struct WorkerDetails {
+    wendova::physics::CoilDetails Figures;
+    char Mark = '.';
+};
+std::optional<WorkerDetails> details;
+// The last text handed to the worker's script, kept until the next one.
+std::string reply;
+
+// Points of the curve of |Z| against frequency the page draws.
+constexpr int ImpedanceSamples = 200;
+
+// "HERTZ OHMS" lines of the control's impedance curve, after a first line
+// "marks FREQUENCY RESONANCE" (0 for a resonance not estimated).
+std::string ImpedanceText(const wendova::physics::CoilDetails& d) {
+    const std::vector<wendova::ImpedancePoint> curve = wendova::ImpedanceCurve(d, ImpedanceSamples);
+    if (curve.empty()) {
+        return {};
+    }
+    std::string text =
+        "marks " + wendova::ShortNumber(d.Frequency) + ' ' +
+        wendova::ShortNumber(d.SelfResonance.Estimated() ? d.SelfResonance.Value : 0.0) + '\n';
+    for (const wendova::ImpedancePoint& point : curve) {
+        text += wendova::ShortNumber(point.Hertz) + ' ' + wendova::ShortNumber(point.Ohms) + '\n';
+    }
+    return text;
+}
+
+} // namespace
+
+extern "C" {
+
+// The figures of the coil (CoilBytesText), worked out at the default frequency and kept,
+// numbers written with `mark`: the default frequency as the field shows it and the power
+// of ten of its unit (3 for kHz, 6 for MHz), separated by a tab; nothing for bytes that
+// are no coil's.
+EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(const char* coilBytes, int mark) {
+    reply.clear();
+    details.reset();
+    const std::optional<wendova::CoilResult> coil = wendova::CoilFromBytesText(coilBytes);
+    if (!coil) {
+        return reply.c_str();
+    }
+    details = WorkerDetails{wendova::WorkOutDetails({.Coil = *coil}), static_cast<char>(mark)};
+    const double hertz = details->Figures.Frequency;
+    const bool mega = hertz >= 1e6;
+    reply = wendova::PlainNumberText(hertz / (mega ? 1e6 : 1e3), details->Mark, 6) + '\t' +
+            (mega ? "6" : "3");
+    return reply.c_str();
+}
+
+// The kept figures at the frequency typed, read with their decimal mark in the unit of
+// the given power of ten: an accepted one moves them to it, a refused one leaves them
+// where they are. The first line says which: "accepted", or "refused", the reason and
+// "The figures are for …." separated by tabs. Then the table as the desktop's details
+// window shows it, a line a row: its figure, value, note and 1 when outside its method's
+// range (0 within), separated by tabs; then an empty line and the curve of |Z|
+// (ImpedanceText). Nothing before the figures are worked out.
+EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(const char* frequency, int unitPower) {
+    reply.clear();
+    if (!details) {
+        return reply.c_str();
+    }
+    const wendova::FrequencyReading reading = wendova::ReadFrequency(
+        frequency, details->Mark, static_cast<wendova::FrequencyUnit>(unitPower));
+    if (reading.Accepted()) {
+        wendova::MoveDetails(details->Figures, reading.Hertz);
+        reply = "accepted\n";
+    } else {
+        reply = "refused\t" + wendova::RefusalText(*reading.Refusal) + "\tThe figures are for " +
+                wendova::EngineeringText(details->Figures.Frequency, "Hz", details->Mark) + ".\n";
+    }
+    for (const wendova::DetailsRow& row : wendova::DetailsTable(details->Figures, details->Mark)) {
+        reply += row.Figure + '\t' + row.Value + '\t' + row.Note + '\t' +
+                 (row.Outside ? '1' : '0') + '\n';
+    }
+    reply += '\n' + ImpedanceText(details->Figures);
+    return reply.c_str();
+}
+
+} // extern "C"
