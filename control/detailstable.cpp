@@ -49,6 +49,18 @@ std::string ReactanceText(double ohms, char mark) {
     return ohms < 0 ? value + ", capacitive" : value;
 }
 
+// A note's decimal numbers in the mark of the values beside it: "above 2.5 skin depths"
+// reads "above 2,5 skin depths" next to "990,5 mΩ".
+std::string NoteText(std::string note, char mark) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < note.size(); ++i) {
+        if (note[i] == '.' && digit(note[i - 1]) && digit(note[i + 1])) {
+            note[i] = mark;
+        }
+    }
+    return note;
+}
+
 // `value` is the figure's value as shown; a figure not estimated shows that instead.
 // Where the tests hold the figure to an accuracy, the value says it: "851.2 mΩ ±3 %".
 DetailsRow Row(std::string figure, const physics::Figure& f, std::string value, char mark) {
@@ -58,7 +70,7 @@ DetailsRow Row(std::string figure, const physics::Figure& f, std::string value, 
     }
     return {.Figure = std::move(figure),
             .Value = f.Estimated() ? std::move(value) : "not estimated",
-            .Note = outside ? "outside its range: " + f.Note : f.Note,
+            .Note = NoteText(outside ? "outside its range: " + f.Note : f.Note, mark),
             .Outside = outside};
 }
 

@@ -255,7 +255,8 @@ void TestDetailsRequest::engineeringUnits() {
 
 // Figures made by hand, so that each cell can be read off: the frequency in every name
 // that depends on it, values in engineering units, the accuracy the tests hold a figure
-// to in the user's mark, a figure not estimated, a capacitive reactance.
+// to and the numbers of a note in the user's mark (a point that ends a sentence kept), a
+// figure not estimated, a capacitive reactance.
 void TestDetailsRequest::tableAsTheWindowsShowIt() {
     physics::CoilDetails d;
     d.Frequency = 7e6;
@@ -266,8 +267,8 @@ void TestDetailsRequest::tableAsTheWindowsShowIt() {
     d.SelfResonance = physics::Within(64.63e6);
     d.HalfWaveFrequency = physics::Within(81.88e6);
     d.DcResistance = physics::Within(0.158508);
-    d.AcResistance =
-        physics::Toleranced(physics::Outside(2.5, "radius/skin depth above 30"), 0.025);
+    d.AcResistance = physics::Toleranced(
+        physics::Outside(2.5, "radius/skin depth above 2.5; NEC-2. 3 turns"), 0.025);
     d.Reactance = physics::Within(-12.5);
     d.EffectiveInductance = physics::NotEstimated("above the resonance");
     d.Q = physics::Toleranced(physics::Within(163.74), 0.03);
@@ -283,8 +284,9 @@ void TestDetailsRequest::tableAsTheWindowsShowIt() {
     QCOMPARE(row(6), (QStringList{"DC resistance (copper, 20 °C)", "158,5 mΩ", ""}));
     QCOMPARE(row(5), (QStringList{"Half-wave frequency of the wire", "81,88 MHz", ""}));
     QCOMPARE(row(6), (QStringList{"DC resistance (copper, 20 °C)", "158,5 mΩ", ""}));
-    QCOMPARE(row(7), (QStringList{"AC resistance at 7 MHz", "2,5 Ω ±2,5 %",
-                                  "outside its range: radius/skin depth above 30"}));
+    QCOMPARE(row(7),
+             (QStringList{"AC resistance at 7 MHz", "2,5 Ω ±2,5 %",
+                          "outside its range: radius/skin depth above 2,5; NEC-2. 3 turns"}));
     QVERIFY(rows[7].Outside);
     QCOMPARE(row(8), (QStringList{"Reactance at 7 MHz", "−12,5 Ω, capacitive", ""}));
     QCOMPARE(row(9), (QStringList{"Effective inductance at 7 MHz", "not estimated",

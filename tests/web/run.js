@@ -716,9 +716,11 @@ test("German details read 1,5 with the comma and write the comma", async ({ brow
   const shown = await detailsState(page);
   assert.equal(shown.reason, "");
   assert.equal(shown.rows.at(-1)[0], "Q at 1,5 MHz");
-  // Values and the plot's marks with the comma, never the point.
-  for (const [, value] of shown.rows) {
+  // Values, notes and the plot's marks with the comma, never the point.
+  assert.ok(shown.rows.some(([, , note]) => /\d,\d/.test(note)), "a note with a decimal number");
+  for (const [, value, note] of shown.rows) {
     assert.doesNotMatch(value, /\d\.\d/, value);
+    assert.doesNotMatch(note, /\d\.\d/, note);
   }
   assert.ok(shown.marks.includes("f = 1,5 MHz"), JSON.stringify(shown.marks));
   await page.close();
