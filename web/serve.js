@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A static server for the site on 127.0.0.1, with what a good static host adds: the
-// right types, brotli or gzip for those who accept it, the Content-Security-Policy as a header,
-// a validator on every file (ETag and Last-Modified, answered with 304 when unchanged),
-// and files named by their contents' hash kept by the browser for good.
+// right types, brotli or gzip for those who accept it, the Content-Security-Policy as a
+// header, a validator on every file (ETag and Last-Modified, answered with 304 when
+// unchanged), and files named by their contents' hash kept by the browser for good.
 // A request that names no file of the site is refused (400 for a path that cannot be
 // one, 404 for one that is not, 405 for a method other than GET and HEAD); no request
 // ends the server.

@@ -671,6 +671,30 @@ test("the details say what their figures rest on, and Methods opens the help tha
   }
 });
 
+test("details asked for while others are worked out show the last asked, at the last frequency typed", async ({ browser, url }) => {
+  const page = await openPage(browser, url, { width: 1280, height: 800 });
+  await threeAnswers(page);
+  // Two panels' details at once, and keys typed before any figures came.
+  await page.evaluate(() => {
+    document.querySelector("#Resulta1Actions [data-action=details]").click();
+    document.querySelector("#Resulta2Actions [data-action=details]").click();
+    const field = document.getElementById("DetailsFrequency");
+    for (const text of ["3", "35", "3"]) {
+      field.value = text;
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+    }
+  });
+  const shown = await detailsState(page);
+  const asked = (await panelLines(page, "Resulta2"))[1].replace("Inductance = ", "");
+  assert.ok(shown.title.startsWith(`Details: ${asked},`), `${shown.title} for ${asked}`);
+  assert.equal(shown.rows[0][1], asked);
+  // The field is the user's: the default does not overwrite it.
+  assert.deepEqual([shown.frequency, shown.unit], ["3", "MHz"]);
+  assert.equal(shown.rows.at(-1)[0], "Q at 3 MHz");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test("on a wide screen the details stand beside the window, which stays usable; on a phone they cover it", async ({ browser, url }) => {
   const page = await openPage(browser, url, { width: 1280, height: 800 });
   await typicalDetails(page);

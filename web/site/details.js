@@ -219,6 +219,13 @@ function WendovaDetailsWindow(module, handle, page) {
       return;
     }
     const [title, mark, coil] = opened.split("\t");
+    // A worker still busy with figures no one waits for any more (a large winding takes
+    // seconds) is ended; a new one takes the new coil at once.
+    if (worker !== null && answered < asked) {
+      worker.terminate();
+      worker = null;
+      answered = asked;
+    }
     prepare();
     byId("DetailsTitle").textContent = title;
     field.value = "";
