@@ -918,6 +918,9 @@ test("no request leaves the origin, and the site works offline", async ({ browse
   await page.click("#Resulta1Actions [data-action=details]");
   await page.waitForSelector(detailsShownSelector);
   assert.equal((await detailsRows(page))[0][1], "10 µH");
+  // The page kept once answers for its own name too.
+  await page.goto(new URL("index.html", url).href);
+  await page.waitForSelector("html[data-ready]");
   await page.setOfflineMode(false);
   await page.close();
 });

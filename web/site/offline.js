@@ -18,10 +18,13 @@ self.addEventListener("activate", (event) => {
       .then(() => self.clients.claim()));
 });
 
-// The site's own files from the cache, anything else of the origin from the network.
+// The site's own files from the cache (the page kept as "./" also for index.html),
+// anything else of the origin from the network.
 self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET" || new URL(event.request.url).origin !== self.location.origin) {
+  const url = new URL(event.request.url);
+  if (event.request.method !== "GET" || url.origin !== self.location.origin) {
     return;
   }
-  event.respondWith(caches.match(event.request, { ignoreSearch: true }).then((kept) => kept ?? fetch(event.request)));
+  const kept = url.pathname.endsWith("/index.html") ? new URL("./", url).href : event.request;
+  event.respondWith(caches.match(kept, { ignoreSearch: true }).then((file) => file ?? fetch(event.request)));
 });
