@@ -4,7 +4,10 @@
 "use strict";
 
 const assert = require("assert/strict");
+const fs = require("fs");
+const os = require("os");
 const path = require("path");
+const { serve } = require("../../web/serve.js");
 
 // Ctrl+D, which opens the newest answer's details.
 async function pressCtrlD(page) {
@@ -41,8 +44,9 @@ const detailsState = async (page) => (await page.waitForSelector(detailsShownSel
   marks: Array.from(document.querySelectorAll("#ImpedancePlot text.label"), (t) => t.textContent),
 }));
 
-// Registers the details tests with `test`, given the runner's page helpers.
-function detailsTests({ test, openPage, panelLines, threeAnswers, phone, screenshots }) {
+// Registers the details tests with `test`, given the runner's page helpers and the built
+// site's folder.
+function detailsTests({ test, openPage, panelLines, threeAnswers, phone, screenshots, site }) {
   test("the details open at the default frequency in MHz, follow the typing, and copy their table", async ({ browser, url }) => {
     const context = browser.defaultBrowserContext();
     await context.overridePermissions(url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
@@ -128,6 +132,35 @@ function detailsTests({ test, openPage, panelLines, threeAnswers, phone, screens
     assert.equal(shown.rows.at(-1)[0], "Q at 3 MHz");
     assert.deepEqual(page.errors, []);
     await page.close();
+  });
+
+  test("details whose worker fails say so, and the window goes on", async ({ browser }) => {
+    // The site with a worker that fails as it starts, served apart.
+    const broken = fs.mkdtempSync(path.join(os.tmpdir(), "wendova-site-"));
+    fs.cpSync(site, broken, { recursive: true });
+    const worker = fs.readdirSync(broken).find((file) => /^details-worker\.[0-9a-f]{10}\.js$/.test(file));
+    fs.writeFileSync(path.join(broken, worker), "throw new Error(\"no module here\");\n");
+    const server = await new Promise((ready) => serve(broken + path.sep, 0, ready));
+    try {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, `http://127.0.0.1:${server.address().port}/`);
+      await typicalDetails(page);
+      assert.match(await page.$eval("#DetailsReason", (p) => p.textContent),
+        /^The details could not be worked out \(.*no module here\)\.$/);
+      // Asked again, they say it again; the window calculates on.
+      await page.keyboard.press("Escape");
+      await page.click("#Resulta1Actions [data-action=details]");
+      await page.waitForSelector(detailsShownSelector);
+      assert.match(await page.$eval("#DetailsReason", (p) => p.textContent), /could not be worked out/);
+      await page.keyboard.press("Escape");
+      await page.$eval("#IndNAlt", (f) => { f.value = "20"; });
+      await page.click("#Command1");
+      assert.equal((await panelLines(page, "Resulta2"))[1], "Inductance = 20 µH");
+      await context.close();
+    } finally {
+      server.close();
+      fs.rmSync(broken, { recursive: true, force: true });
+    }
   });
 
   test("on a wide screen the details stand beside the window, which stays usable; on a phone they cover it", async ({ browser, url }) => {

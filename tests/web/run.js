@@ -574,7 +574,7 @@ async function measureLayout(page) {
   });
 }
 
-detailsTests({ test, openPage, panelLines, threeAnswers, phone, screenshots });
+detailsTests({ test, openPage, panelLines, threeAnswers, phone, screenshots, site });
 
 test("a phone (390×844, touch) gets one column: text of 16 px, targets of 44×44 px, no sideways scroll", async ({ browser, url }) => {
   const page = await openPage(browser, url, phone);

@@ -79,8 +79,12 @@ function WendovaDetailsWindow(module, handle, page) {
     if (worker === null) {
       worker = new Worker("details-worker.js");
       worker.addEventListener("message", answer);
+      // A worker that cannot start, or fails, is dropped: the figures asked of it are not
+      // coming, and the next details ask a new one.
       worker.addEventListener("error", (event) => {
         event.preventDefault();
+        worker?.terminate();
+        worker = null;
         failed(event.message || "the worker did not start");
       });
     }
