@@ -59,9 +59,13 @@ struct WorkerDetails {
     wendova::physics::CoilDetails Figures;
     char Mark = '.';
 };
-std::optional<WorkerDetails> details;
-// The last text handed to the worker's script, kept until the next one.
-std::string reply;
+// The worker's state: its copy of the module serves it alone.
+struct DetailsWorker {
+    std::optional<WorkerDetails> Details;
+    // The last text handed to the worker's script, kept until the next one.
+    std::string Reply;
+};
+DetailsWorker worker;
 
 // Points of the curve of |Z| against frequency the page draws.
 constexpr int ImpedanceSamples = 200;
@@ -91,18 +95,19 @@ extern "C" {
 // of ten of its unit (3 for kHz, 6 for MHz), separated by a tab; nothing for bytes that
 // are no coil's.
 EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(const char* coilBytes, int mark) {
-    reply.clear();
-    details.reset();
+    worker.Reply.clear();
+    worker.Details.reset();
     const std::optional<wendova::CoilResult> coil = wendova::CoilFromBytesText(coilBytes);
     if (!coil) {
-        return reply.c_str();
+        return worker.Reply.c_str();
     }
-    details = WorkerDetails{wendova::WorkOutDetails({.Coil = *coil}), static_cast<char>(mark)};
-    const double hertz = details->Figures.Frequency;
+    worker.Details =
+        WorkerDetails{wendova::WorkOutDetails({.Coil = *coil}), static_cast<char>(mark)};
+    const double hertz = worker.Details->Figures.Frequency;
     const bool mega = hertz >= 1e6;
-    reply = wendova::PlainNumberText(hertz / (mega ? 1e6 : 1e3), details->Mark, 6) + '\t' +
-            (mega ? "6" : "3");
-    return reply.c_str();
+    worker.Reply = wendova::PlainNumberText(hertz / (mega ? 1e6 : 1e3), worker.Details->Mark, 6) +
+                   '\t' + (mega ? "6" : "3");
+    return worker.Reply.c_str();
 }
 
 // The kept figures at the frequency typed, read with their decimal mark in the unit of
@@ -113,25 +118,27 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(const char* coilBytes, in
 // range (0 within), separated by tabs; then an empty line and the curve of |Z|
 // (ImpedanceText). Nothing before the figures are worked out.
 EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(const char* frequency, int unitPower) {
-    reply.clear();
-    if (!details) {
-        return reply.c_str();
+    worker.Reply.clear();
+    if (!worker.Details) {
+        return worker.Reply.c_str();
     }
+    WorkerDetails& kept = *worker.Details;
     const wendova::FrequencyReading reading = wendova::ReadFrequency(
-        frequency, details->Mark, static_cast<wendova::FrequencyUnit>(unitPower));
+        frequency, kept.Mark, static_cast<wendova::FrequencyUnit>(unitPower));
+    std::string& reply = worker.Reply;
     if (reading.Accepted()) {
-        wendova::MoveDetails(details->Figures, reading.Hertz);
+        wendova::MoveDetails(kept.Figures, reading.Hertz);
         reply = "accepted\n";
     } else {
         reply = "refused\t" + wendova::RefusalText(*reading.Refusal) + "\tThe figures are for " +
-                wendova::EngineeringText(details->Figures.Frequency, "Hz", details->Mark) + ".\n";
+                wendova::EngineeringText(kept.Figures.Frequency, "Hz", kept.Mark) + ".\n";
     }
-    for (const wendova::DetailsRow& row : wendova::DetailsTable(details->Figures, details->Mark)) {
+    for (const wendova::DetailsRow& row : wendova::DetailsTable(kept.Figures, kept.Mark)) {
         reply += row.Figure + '\t' + row.Value + '\t' + row.Note + '\t' +
                  (row.Outside ? '1' : '0') + '\n';
     }
-    reply += '\n' + ImpedanceText(details->Figures);
-    return reply.c_str();
+    reply += '\n' + ImpedanceText(kept.Figures);
+    return worker.Reply.c_str();
 }
 
 } // extern "C"
