@@ -29,23 +29,26 @@
 // resistance and self-capacitance of single-layer solenoids", Wireless Engineer 24,
 // 1947); none of his rows are held in the tests (none were found to copy).
 //
-// Two constants are fitted to the brute force, not derived: the bend's field offset c and
-// the weight 0.33 that puts the loss of the radial field at a layer's ends between the
-// lone wire's and the endless row's (acresistance.cpp).
+// Fitted to the brute force, not derived: the bend's field offset c, and the weight w(k)
+// that puts the loss of the radial field near a layer's ends between the lone wire's and
+// the endless row's, a table of nine knots over k, the turns that field spreads over
+// (about min(turn radius / pitch, turns / 2)), fitted to the one-layer rows of the
+// committed brute-force table (acresistance.cpp). Several layers use one weight, 0.33.
+// Above radius/depth 6 the row's ratio of its across loss to the lone wire's is held at
+// its value there (the brute force shows the fitted weight settled from 2.5 to 6, and
+// every part of the loss tends to its surface-current limit, growing as √f).
 //
 // Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table,
 // which the figure must meet wherever it says it is within its domain): one layer within
-// 3 % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10, 2 to 55
-// turns (as far as the brute force reaches) and radius over skin depth up to 6 (beyond,
-// every part of the loss is at its surface-current limit, growing as √f). The figure is
-// flagged outside its domain where the brute force found it off: fewer than 8 turns closer
-// than 1.5 wire diameters (up to 50 % high above radius/depth 1); touching turns above
-// radius/depth 2.5 (7 to 9 % off, high for thick wire on a small core, low for thin wire
-// on a wide one: the row's picture of the layer misses part of the interplay of the bend
-// and the neighbours there); turns 1.05 to 1.6 diameters apart above radius/depth 1.5 (up
-// to 7 % low); several layers above radius/depth 0.7 (the touching wires of neighbouring
-// layers shield each other in a way the row does not hold: up to 41 % off); more than
-// 1,000 turns, 30 layers or radius/depth 30.
+// 3 % (2.2 % at worst in the table) for pitch 1 to 10 wire diameters, winding length over
+// diameter 0.1 to 10, 2 to 80 turns (as far as the brute force reaches) and radius over
+// skin depth up to 6, the figure carried on to 30 and to 1,000 turns by the settled ratio
+// and the constant last knot, which the brute force does not reach. The figure is flagged
+// outside its domain where the brute force found it off: turns under 6 wire radii in a
+// winding longer than 3 diameters above radius/depth 2 (4 to 6 % high for 24 and 40
+// touching turns on a core three wire diameters across); several layers above radius/depth 0.7 (the
+// touching wires of neighbouring layers shield each other in a way the row does not hold:
+// up to 41 % off); more than 1,000 turns, 30 layers or radius/depth 30.
 #pragma once
 
 #include "physics/figure.h"
@@ -78,14 +81,12 @@ private:
     // Σ over the turns of length × (π·d·H/I)², axial and radial, over Σ length.
     double axial_ = 0;
     double radial_ = 0;
+    // Weight of the endless row's across loss against the lone wire's (acresistance.cpp).
+    double acrossWeight_ = 0;
     // Mean share of the endless row's neighbour loss the turns have (ends see one side).
     double neighbours_ = 1;
-    // Fewer than 8 close-wound turns: outside the domain above radius/depth 1.
-    bool fewClose_ = false;
-    // Turns a little apart: outside the domain above radius/depth 1.5.
-    bool nearPitch_ = false;
-    // Touching turns: outside the domain above radius/depth 2.5.
-    bool touching_ = false;
+    // Thick wire on a small core in a long winding: outside the domain above radius/depth 2.
+    bool tightBend_ = false;
     // Several layers: outside the domain above radius/depth 0.7.
     bool multilayerShielding_ = false;
 };
