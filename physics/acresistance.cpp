@@ -24,14 +24,15 @@ constexpr double MaxLengthOverDiameter = 10;
 constexpr double MinTurns = 2;
 constexpr double MaxTurns = 1000;
 constexpr double MaxLayers = 30;
-// Thick wire on a small core: turns of a radius under ThickRadius wire radii in a winding
-// longer than ThickShape diameters read high above radius/depth ThickDepth (against the
-// brute force, touching turns of 4 wire radii: 24 of them 4 % high at radius/depth 4 to
-// 6, 40 of them 3 % at 2.5 and 6 % at 4; 6 such turns, or 40 of 8 wire radii, within
-// 2 %): the straight row's picture of the layer leaves out the bend of turns this tight,
-// which the field of a long winding brings out.
+// Thick wire on a small core: turns closer than ThickPitch wire diameters, of a radius
+// under ThickRadius wire radii, in a winding longer than ThickShape diameters read high
+// above radius/depth ThickDepth (against the brute force, touching turns of 4 wire radii:
+// 24 of them 5 % high at radius/depth 4 to 6, 40 of them 3 % at 2.5 and 6 % at 4; 6 such
+// turns, or 40 of 8 wire radii, within 2 %): the straight row's picture of the layer
+// leaves out the bend of turns this tight, which the field of a long winding brings out.
 constexpr double ThickRadius = 6;
 constexpr double ThickShape = 3;
+constexpr double ThickPitch = 1.5;
 constexpr double ThickDepth = 2;
 
 struct Field {
@@ -214,9 +215,14 @@ struct WeightKnot {
     double Spread;
     double Weight;
 };
-constexpr WeightKnot AcrossWeights[] = {{1, -0.42}, {1.5, -0.235}, {2, -0.05},
-                                        {3, 0.125}, {4, 0.215},    {5, 0.33},
-                                        {8, 0.395}, {10.5, 0.565}, {14, 0.635}};
+constexpr WeightKnot AcrossWeights[] = {{1, -0.385}, {1.5, -0.24}, {2, -0.05}, {3, 0.125},
+                                        {4, 0.215},  {5, 0.34},    {8, 0.455}, {10.5, 0.55},
+                                        {15, 0.625}, {30, 0.73}};
+
+// Beyond this spread the brute force has no coil: the weight is held at the last knot's and
+// the figure, which may then read low, says so.
+constexpr double MaxSpread = 30;
+constexpr double WideSpreadDepth = 1.5;
 
 // The turns the radial field near a layer's end spreads over: it leaves the winding within
 // about a turn radius of the end, so k = min(turn radius / pitch, turns / 2), growing
@@ -246,12 +252,6 @@ double AcrossWeight(double spread) {
 // Several layers: the weight fitted to short close-wound one-layer coils (the layers'
 // mutual shielding is not held to the brute force, and the figure says so).
 constexpr double LayeredAcrossWeight = 0.33;
-
-// Above this radius/skin depth the row's ratio of across loss to the lone wire's is held
-// at its value here: the endless row's grows without end as the contact gaps between
-// touching wires close to the field, while a real winding's flux goes round its ends and
-// every part of its loss settles to the surface-current limit, ∝ √f.
-constexpr double SettledDepth = 6;
 
 double CurvatureField(double radius, double wireRadius) {
     return (std::log(8 * radius / wireRadius) - CurvatureOffset) / (4 * Pi * radius);
@@ -359,8 +359,11 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
     radial_ = sums.Radial / sums.Length;
     neighbours_ = sums.Neighbours / sums.Length;
     const double shape = w.Turns * w.Pitch / (2 * layer.Radius);
-    acrossWeight_ = AcrossWeight(Spread(layer.Radius / w.Pitch, w.Turns / 2));
-    tightBend_ = layer.Radius < ThickRadius * wireRadius_ && shape > ThickShape;
+    const double spread = Spread(layer.Radius / w.Pitch, w.Turns / 2);
+    acrossWeight_ = AcrossWeight(spread);
+    wideSpread_ = spread > MaxSpread;
+    tightBend_ = layer.Radius < ThickRadius * wireRadius_ && shape > ThickShape &&
+                 w.Pitch < ThickPitch * w.WireDiameter;
     if (w.Turns < MinTurns || w.Turns > MaxTurns) {
         outside_ = "turns outside 2 to 1,000";
     } else if (w.Pitch < w.WireDiameter || w.Pitch > MaxPitchOverDiameter * w.WireDiameter) {
@@ -455,17 +458,18 @@ Figure WindingResistance::Factor(double frequency) const {
     const double worked = std::min(q, SurfaceLimitDepth);
     const RowLosses row = RowLossesOf(worked, pitchOverDiameter_);
     const double lone = row.Lone;
-    const RowLosses settled =
-        worked > SettledDepth ? RowLossesOf(SettledDepth, pitchOverDiameter_) : row;
-    const double across =
-        lone > 0 ? lone * std::pow(settled.Across / settled.Lone, acrossWeight_) : 0;
+    const double across = lone > 0 ? lone * std::pow(row.Across / lone, acrossWeight_) : 0;
     const double skin = row.Skin;
     const double factor =
         (skin + neighbours_ * (row.Current - skin) + row.Along * axial_ + across * radial_) *
         (q > worked ? q / worked : 1);
     std::string why = outside_;
+    if (wideSpread_ && q > WideSpreadDepth) {
+        why = JoinNotes(why, "the field at the winding's ends spreads over more turns than the "
+                             "brute force reached: may read low");
+    }
     if (tightBend_ && q > ThickDepth) {
-        why = JoinNotes(why, "turns under 6 wire radii in a winding over 3 diameters long: "
+        why = JoinNotes(why, "close turns under 6 wire radii in a winding over 3 diameters long: "
                              "may read up to 8 % high");
     }
     if (multilayerShielding_ && q > 0.7) {

@@ -44,11 +44,11 @@
 // diameter 0.1 to 10, 2 to 80 turns (as far as the brute force reaches) and radius over
 // skin depth up to 6, the figure carried on to 30 and to 1,000 turns by the settled ratio
 // and the constant last knot, which the brute force does not reach. The figure is flagged
-// outside its domain where the brute force found it off: turns under 6 wire radii in a
-// winding longer than 3 diameters above radius/depth 2 (4 to 6 % high for 24 and 40
-// touching turns on a core three wire diameters across); several layers above radius/depth 0.7 (the
-// touching wires of neighbouring layers shield each other in a way the row does not hold:
-// up to 41 % off); more than 1,000 turns, 30 layers or radius/depth 30.
+// outside its domain where the brute force found it off: turns closer than 1.5 wire
+// diameters and under 6 wire radii in a winding longer than 3 diameters above radius/depth
+// 2 (5 to 6 % high for 24 and 40 touching turns on a core three wire diameters across); several
+// layers above radius/depth 0.7 (the touching wires of neighbouring layers shield each other in a
+// way the row does not hold: up to 41 % off); more than 1,000 turns, 30 layers or radius/depth 30.
 #pragma once
 
 #include "physics/figure.h"
@@ -85,6 +85,9 @@ private:
     double acrossWeight_ = 0;
     // Mean share of the endless row's neighbour loss the turns have (ends see one side).
     double neighbours_ = 1;
+    // The radial field spreads over more turns than the brute force reached: outside the
+    // domain above radius/depth 1.5.
+    bool wideSpread_ = false;
     // Thick wire on a small core in a long winding: outside the domain above radius/depth 2.
     bool tightBend_ = false;
     // Several layers: outside the domain above radius/depth 0.7.
