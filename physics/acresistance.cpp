@@ -208,9 +208,10 @@ constexpr double CurvatureOffset = 1.25;
 // over (Spread): where few turns carry it, the flux goes round them (w below 0 for two or
 // three turns, whose one neighbour shields part of the field); where many do, it must
 // cross the row between touching wires. w is fitted to the brute force of one-layer
-// windings (the rows of tests/physics/data/ac_resistance_brute.tsv, 2 to 55 turns),
-// linear in ln k between these knots and constant beyond them; the w that fits each
-// brute-force coil alone is the same within ±0.03 from radius/depth 2.5 to 6.
+// windings (the rows of tests/physics/data/ac_resistance_brute.tsv, 2 to 60 turns, k 1
+// to 30), linear in ln k between these knots and constant beyond them; the w that fits
+// each brute-force coil alone is the same within ±0.03 from radius/depth 2.5 to 12 (within
+// ±0.07 for two turns and where the radial field's loss is small).
 struct WeightKnot {
     double Spread;
     double Weight;
