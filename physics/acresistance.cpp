@@ -208,21 +208,21 @@ constexpr double CurvatureOffset = 1.25;
 // over (Spread): where few turns carry it, the flux goes round them (w below 0 for two or
 // three turns, whose one neighbour shields part of the field); where many do, it must
 // cross the row between touching wires. w is fitted to the brute force of one-layer
-// windings (the rows of tests/physics/data/ac_resistance_brute.tsv, 2 to 120 turns, k 1
-// to 60), linear in ln k between these knots and constant beyond them; the w that fits
+// windings (the rows of tests/physics/data/ac_resistance_brute.tsv, 2 to 200 turns, k 1
+// to 100), linear in ln k between these knots and constant beyond them; the w that fits
 // each brute-force coil alone is the same within ±0.03 from radius/depth 2.5 to 12 (within
 // ±0.07 for two turns and where the radial field's loss is small).
 struct WeightKnot {
     double Spread;
     double Weight;
 };
-constexpr WeightKnot AcrossWeights[] = {{1, -0.385}, {1.5, -0.24}, {2, -0.05}, {3, 0.125},
-                                        {4, 0.215},  {5, 0.34},    {8, 0.455}, {10.5, 0.55},
-                                        {15, 0.625}, {30, 0.73},   {60, 0.815}};
+constexpr WeightKnot AcrossWeights[] = {{1, -0.385}, {1.5, -0.24}, {2, -0.05},  {3, 0.125},
+                                        {4, 0.215},  {5, 0.34},    {8, 0.455},  {10.5, 0.55},
+                                        {15, 0.625}, {30, 0.73},   {60, 0.815}, {100, 0.87}};
 
 // Beyond this spread the brute force has no coil: the weight is held at the last knot's and
 // the figure, which may then read low, says so.
-constexpr double MaxSpread = 60;
+constexpr double MaxSpread = 100;
 constexpr double WideSpreadDepth = 1.5;
 
 // The turns the radial field near a layer's end spreads over: it leaves the winding within

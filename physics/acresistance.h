@@ -31,7 +31,7 @@
 //
 // Fitted to the brute force, not derived: the bend's field offset c, and the weight w(k)
 // that puts the loss of the radial field near a layer's ends between the lone wire's and
-// the endless row's, a table of eleven knots over k, the turns that field spreads over
+// the endless row's, a table of twelve knots over k, the turns that field spreads over
 // (about min(turn radius / pitch, turns / 2)), fitted to the one-layer rows of the
 // committed brute-force table (acresistance.cpp). The weight that fits each brute-force
 // coil alone is much the same from radius/depth 2.5 to 12, so the row's growing
@@ -41,14 +41,14 @@
 // Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table,
 // which the figure must meet wherever it says it is within its domain): one layer within
 // 3 % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10 and 2 to
-// 120 turns (as far as the brute force reaches), at radius over skin depth up to 6 (12 for
-// a few coils); 130 rows within the domain, 2.4 % at worst (1.6 % for turns 2 diameters or
+// 200 turns (as far as the brute force reaches), at radius over skin depth up to 6 (12 for
+// a few coils); 131 rows within the domain, 2.4 % at worst (1.6 % for turns 2 diameters or
 // more apart). The figure is carried on to radius/depth 30 and 1,000 turns by the same
 // law, where the brute force does not reach. It is flagged outside its domain where the brute force
 // found it off or has no coil: turns closer than 1.5 wire diameters and under 6 wire radii in a
 // winding longer than 3 diameters, above radius/depth 2 (5 to 6 % high for 24 and 40
 // touching turns on a core three wire diameters across); a radial field spread over more
-// than 60 turns (k), above radius/depth 1.5 (the weight is held at its last knot, and the
+// than 100 turns (k), above radius/depth 1.5 (the weight is held at its last knot, and the
 // figure may read low); several layers above radius/depth 0.7 (the touching wires of
 // neighbouring layers shield each other in a way the row does not hold: up to 41 % off);
 // more than 1,000 turns, 30 layers or radius/depth 30.

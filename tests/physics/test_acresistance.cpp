@@ -212,10 +212,10 @@ void TestAcResistance::outsideTheDomain_data() {
     QTest::newRow("radius over 30 skin depths") << 20.0 << 2.0 << 20e-3 << 4e8 << "30 skin depths";
     QTest::newRow("pitch twelve wire diameters") << 20.0 << 12.0 << 20e-3 << 1e6 << "pitch outside";
     QTest::newRow("two thousand turns") << 2000.0 << 1.0 << 20e-3 << 1e6 << "turns outside";
-    // 400 touching turns on a core of 200 wire diameters: the radial field at the ends spreads
-    // over some 110 turns, the brute force's coils over up to 60.
+    // 800 touching turns on a core of 400 wire diameters: the radial field at the ends spreads
+    // over some 230 turns, the brute force's coils over up to 100.
     QTest::newRow("end field over many turns")
-        << 400.0 << 1.0 << 200e-3 << 1e6 << "more turns than the brute force";
+        << 800.0 << 1.0 << 400e-3 << 1e6 << "more turns than the brute force";
     // 24 turns of 1 mm wire on a 3 mm core at radius/depth 4: the brute force's row
     // "one 24 1 4", 4 % below the figure.
     QTest::newRow("thick wire on a small core")
