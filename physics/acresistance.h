@@ -42,7 +42,7 @@
 // which the figure must meet wherever it says it is within its domain): one layer within
 // 3 % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10 and 2 to
 // 200 turns (as far as the brute force reaches), at radius over skin depth up to 6 (12 for
-// a few coils); 131 rows within the domain, 2.4 % at worst (1.6 % for turns 2 diameters or
+// a few coils); 133 rows within the domain, 2.4 % at worst (1.6 % for turns 2 diameters or
 // more apart). The figure is carried on to radius/depth 30 and 1,000 turns by the same
 // law, where the brute force does not reach. It is flagged outside its domain where the brute force
 // found it off or has no coil: turns closer than 1.5 wire diameters and under 6 wire radii in a
