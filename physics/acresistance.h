@@ -44,14 +44,14 @@
 // 200 turns (as far as the brute force reaches), at radius over skin depth up to 6 (12 for
 // a few coils); 133 rows within the domain, 2.4 % at worst (1.6 % for turns 2 diameters or
 // more apart). The figure is carried on to radius/depth 30 and 1,000 turns by the same
-// law, where the brute force does not reach. It is flagged outside its domain where the brute force
-// found it off or has no coil: turns closer than 1.5 wire diameters and under 6 wire radii in a
-// winding longer than 3 diameters, above radius/depth 2 (5 to 6 % high for 24 and 40
-// touching turns on a core three wire diameters across); a radial field spread over more
-// than 100 turns (k), above radius/depth 1.5 (the weight is held at its last knot, and the
-// figure may read low); several layers above radius/depth 0.7 (the touching wires of
-// neighbouring layers shield each other in a way the row does not hold: up to 41 % off);
-// more than 1,000 turns, 30 layers or radius/depth 30.
+// law, where the brute force does not reach. It is flagged outside its domain where the
+// brute force found it off or has no coil: turns closer than 1.5 wire diameters and under 6
+// wire radii in a winding longer than 3 diameters, above radius/depth 2 (5 to 6 % high for
+// 24 and 40 touching turns on a core three wire diameters across); a radial field spread
+// over more than 100 turns (k), above radius/depth 1.5 (the weight is held at its last
+// knot, and the figure may read low); several layers above radius/depth 0.7 (the touching
+// wires of neighbouring layers shield each other in a way the row does not hold: up to
+// 41 % off); more than 1,000 turns, 30 layers or radius/depth 30.
 #pragma once
 
 #include "physics/figure.h"
