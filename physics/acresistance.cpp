@@ -24,22 +24,16 @@ constexpr double MaxLengthOverDiameter = 10;
 constexpr double MinTurns = 2;
 constexpr double MaxTurns = 1000;
 constexpr double MaxLayers = 30;
-// Below this many turns wound closer than CloseWound wire diameters, the shielding between
-// the few touching neighbours is not the endless row's: the figure reads high (by 10 to
-// 45 % for two or three touching turns at radius/depth 2 to 6 in the brute force).
-constexpr double FewTurns = 8;
-constexpr double CloseWound = 1.5;
-// Turns a little apart (more than TouchingPitch but closer than NearPitch wire diameters)
-// read 3 to 7 % low against the brute force above radius/depth NearPitchDepth (20 turns
-// 1.2 diameters apart, 16 turns 1.5 apart): the row's shielding of the axial field and the
-// interpolated radial loss are not exact there.
-constexpr double TouchingPitch = 1.05;
-// Touching turns (pitch up to TouchingPitch) above radius/depth TouchingDepth: against the
-// brute force of 24 turns on a core of 8 wire radii and of 55 turns on 42 the figure is
-// 7 to 9 % off, one high and one low; below it, within 1 %.
-constexpr double TouchingDepth = 2.5;
-constexpr double NearPitch = 1.6;
-constexpr double NearPitchDepth = 1.5;
+// Thick wire on a small core: turns closer than ThickPitch wire diameters, of a radius
+// under ThickRadius wire radii, in a winding longer than ThickShape diameters read high
+// above radius/depth ThickDepth (against the brute force, touching turns of 4 wire radii:
+// 24 of them 5 % high at radius/depth 4 to 6, 40 of them 3 % at 2.5 and 6 % at 4; 6 such
+// turns, or 40 of 8 wire radii, within 2 %): the straight row's picture of the layer
+// leaves out the bend of turns this tight, which the field of a long winding brings out.
+constexpr double ThickRadius = 6;
+constexpr double ThickShape = 3;
+constexpr double ThickPitch = 1.5;
+constexpr double ThickDepth = 2;
 
 struct Field {
     double Radial = 0;
@@ -207,11 +201,58 @@ std::vector<std::pair<int, double>> Samples(int count, int edge, int parts) {
 // the bend also shifting the DC current inwards, and 1.25 is taken.
 constexpr double CurvatureOffset = 1.25;
 
-// The radial field at a layer's ends leaves round the layer's ends: the endless row, which
-// forces it through the wires, overstates its loss (tenfold for touching wires at
-// radius/depth 4) and the lone wire understates it. The loss is taken as the lone wire's
-// times (row / lone)^0.33, the exponent fitted to the brute force's short close-wound coils.
-constexpr double AcrossWeight = 0.33;
+// The radial field near a layer's ends crosses the layer: the endless row, which forces it
+// through the wires, overstates its loss (tenfold for touching wires at radius/depth 4) and
+// the lone wire misses the crowding between neighbours. The loss is taken as the lone
+// wire's times (row / lone)^w, the weight w growing with the turns the radial field spreads
+// over (Spread): where few turns carry it, the flux goes round them (w below 0 for two or
+// three turns, whose one neighbour shields part of the field); where many do, it must
+// cross the row between touching wires. w is fitted to the brute force of one-layer
+// windings (the rows of tests/physics/data/ac_resistance_brute.tsv, 2 to 200 turns, k 1
+// to 100), linear in ln k between these knots and constant beyond them; the w that fits
+// each brute-force coil alone is the same within ±0.03 from radius/depth 2.5 to 12 (within
+// ±0.07 for two turns and where the radial field's loss is small).
+struct WeightKnot {
+    double Spread;
+    double Weight;
+};
+constexpr WeightKnot AcrossWeights[] = {{1, -0.385}, {1.5, -0.24}, {2, -0.05},  {3, 0.125},
+                                        {4, 0.215},  {5, 0.34},    {8, 0.455},  {10.5, 0.55},
+                                        {15, 0.625}, {30, 0.73},   {60, 0.815}, {100, 0.87}};
+
+// Beyond this spread the brute force has no coil: the weight is held at the last knot's and
+// the figure, which may then read low, says so.
+constexpr double MaxSpread = 100;
+constexpr double WideSpreadDepth = 1.5;
+
+// The turns the radial field near a layer's end spreads over: it leaves the winding within
+// about a turn radius of the end, so k = min(turn radius / pitch, turns / 2), growing
+// slowly (by SpreadGrowth per e-fold) where the winding is longer still.
+constexpr double SpreadGrowth = 0.2;
+
+double Spread(double radiusOverPitch, double halfTurns) {
+    return std::min(radiusOverPitch, halfTurns) *
+           (1 + SpreadGrowth * std::log(std::max(1.0, halfTurns / radiusOverPitch)));
+}
+
+double AcrossWeight(double spread) {
+    const auto& w = AcrossWeights;
+    if (spread <= w[0].Spread) {
+        return w[0].Weight;
+    }
+    for (size_t i = 1; i < std::size(w); ++i) {
+        if (spread <= w[i].Spread) {
+            const double t =
+                std::log(spread / w[i - 1].Spread) / std::log(w[i].Spread / w[i - 1].Spread);
+            return w[i - 1].Weight + t * (w[i].Weight - w[i - 1].Weight);
+        }
+    }
+    return std::end(w)[-1].Weight;
+}
+
+// Several layers: the weight fitted to short close-wound one-layer coils (the layers'
+// mutual shielding is not held to the brute force, and the figure says so).
+constexpr double LayeredAcrossWeight = 0.33;
 
 double CurvatureField(double radius, double wireRadius) {
     return (std::log(8 * radius / wireRadius) - CurvatureOffset) / (4 * Pi * radius);
@@ -319,11 +360,11 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
     radial_ = sums.Radial / sums.Length;
     neighbours_ = sums.Neighbours / sums.Length;
     const double shape = w.Turns * w.Pitch / (2 * layer.Radius);
-    if (w.Turns < FewTurns && w.Pitch < CloseWound * w.WireDiameter) {
-        fewClose_ = true;
-    }
-    touching_ = w.Pitch <= TouchingPitch * w.WireDiameter;
-    nearPitch_ = w.Pitch > TouchingPitch * w.WireDiameter && w.Pitch < NearPitch * w.WireDiameter;
+    const double spread = Spread(layer.Radius / w.Pitch, w.Turns / 2);
+    acrossWeight_ = AcrossWeight(spread);
+    wideSpread_ = spread > MaxSpread;
+    tightBend_ = layer.Radius < ThickRadius * wireRadius_ && shape > ThickShape &&
+                 w.Pitch < ThickPitch * w.WireDiameter;
     if (w.Turns < MinTurns || w.Turns > MaxTurns) {
         outside_ = "turns outside 2 to 1,000";
     } else if (w.Pitch < w.WireDiameter || w.Pitch > MaxPitchOverDiameter * w.WireDiameter) {
@@ -340,6 +381,7 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
     }
     wireRadius_ = w.WireDiameter / 2;
     pitchOverDiameter_ = 1;
+    acrossWeight_ = LayeredAcrossWeight;
     const TurnLattice lattice = LoopLattice(w);
     if (lattice.FullLayers + (lattice.LastTurns >= 1 ? 1 : 0) > MaxLayers) {
         DeepWinding(lattice);
@@ -417,21 +459,19 @@ Figure WindingResistance::Factor(double frequency) const {
     const double worked = std::min(q, SurfaceLimitDepth);
     const RowLosses row = RowLossesOf(worked, pitchOverDiameter_);
     const double lone = row.Lone;
-    const double across = lone > 0 ? lone * std::pow(row.Across / lone, AcrossWeight) : 0;
+    const double across = lone > 0 ? lone * std::pow(row.Across / lone, acrossWeight_) : 0;
     const double skin = row.Skin;
     const double factor =
         (skin + neighbours_ * (row.Current - skin) + row.Along * axial_ + across * radial_) *
         (q > worked ? q / worked : 1);
     std::string why = outside_;
-    if (fewClose_ && q > 1) {
-        why = JoinNotes(why, "fewer than 8 close-wound turns: neighbours' shielding overstated");
+    if (wideSpread_ && q > WideSpreadDepth) {
+        why = JoinNotes(why, "the field at the winding's ends spreads over more turns than the "
+                             "brute force reached: may read low");
     }
-    if (touching_ && !fewClose_ && q > TouchingDepth) {
-        why = JoinNotes(why, "close-wound above 2.5 skin depths in the wire radius: within 9 % "
-                             "of the brute force");
-    }
-    if (nearPitch_ && q > NearPitchDepth) {
-        why = JoinNotes(why, "turns 1.05 to 1.6 wire diameters apart: may read up to 7 % low");
+    if (tightBend_ && q > ThickDepth) {
+        why = JoinNotes(why, "close turns under 6 wire radii in a winding over 3 diameters long: "
+                             "may read up to 8 % high");
     }
     if (multilayerShielding_ && q > 0.7) {
         why = JoinNotes(why, "several layers: the shielding between layers is approximate "

@@ -29,23 +29,29 @@
 // resistance and self-capacitance of single-layer solenoids", Wireless Engineer 24,
 // 1947); none of his rows are held in the tests (none were found to copy).
 //
-// Two constants are fitted to the brute force, not derived: the bend's field offset c and
-// the weight 0.33 that puts the loss of the radial field at a layer's ends between the
-// lone wire's and the endless row's (acresistance.cpp).
+// Fitted to the brute force, not derived: the bend's field offset c, and the weight w(k)
+// that puts the loss of the radial field near a layer's ends between the lone wire's and
+// the endless row's, a table of twelve knots over k, the turns that field spreads over
+// (about min(turn radius / pitch, turns / 2)), fitted to the one-layer rows of the
+// committed brute-force table (acresistance.cpp). The weight that fits each brute-force
+// coil alone is much the same from radius/depth 2.5 to 12, so the row's growing
+// shielding ratio carries the figure's frequency dependence. Several layers use one
+// weight, 0.33.
 //
 // Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table,
 // which the figure must meet wherever it says it is within its domain): one layer within
-// 3 % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10, 2 to 55
-// turns (as far as the brute force reaches) and radius over skin depth up to 6 (beyond,
-// every part of the loss is at its surface-current limit, growing as √f). The figure is
-// flagged outside its domain where the brute force found it off: fewer than 8 turns closer
-// than 1.5 wire diameters (up to 50 % high above radius/depth 1); touching turns above
-// radius/depth 2.5 (7 to 9 % off, high for thick wire on a small core, low for thin wire
-// on a wide one: the row's picture of the layer misses part of the interplay of the bend
-// and the neighbours there); turns 1.05 to 1.6 diameters apart above radius/depth 1.5 (up
-// to 7 % low); several layers above radius/depth 0.7 (the touching wires of neighbouring
-// layers shield each other in a way the row does not hold: up to 41 % off); more than
-// 1,000 turns, 30 layers or radius/depth 30.
+// 3 % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10 and 2 to
+// 200 turns (as far as the brute force reaches), at radius over skin depth up to 6 (12 for
+// a few coils); 133 rows within the domain, 2.4 % at worst (1.6 % for turns 2 diameters or
+// more apart). The figure is carried on to radius/depth 30 and 1,000 turns by the same
+// law, where the brute force does not reach. It is flagged outside its domain where the
+// brute force found it off or has no coil: turns closer than 1.5 wire diameters and under 6
+// wire radii in a winding longer than 3 diameters, above radius/depth 2 (5 to 6 % high for
+// 24 and 40 touching turns on a core three wire diameters across); a radial field spread
+// over more than 100 turns (k), above radius/depth 1.5 (the weight is held at its last
+// knot, and the figure may read low); several layers above radius/depth 0.7 (the touching
+// wires of neighbouring layers shield each other in a way the row does not hold: up to
+// 41 % off); more than 1,000 turns, 30 layers or radius/depth 30.
 #pragma once
 
 #include "physics/figure.h"
@@ -78,14 +84,15 @@ private:
     // Σ over the turns of length × (π·d·H/I)², axial and radial, over Σ length.
     double axial_ = 0;
     double radial_ = 0;
+    // Weight of the endless row's across loss against the lone wire's (acresistance.cpp).
+    double acrossWeight_ = 0;
     // Mean share of the endless row's neighbour loss the turns have (ends see one side).
     double neighbours_ = 1;
-    // Fewer than 8 close-wound turns: outside the domain above radius/depth 1.
-    bool fewClose_ = false;
-    // Turns a little apart: outside the domain above radius/depth 1.5.
-    bool nearPitch_ = false;
-    // Touching turns: outside the domain above radius/depth 2.5.
-    bool touching_ = false;
+    // The radial field spreads over more turns than the brute force reached: outside the
+    // domain above radius/depth 1.5.
+    bool wideSpread_ = false;
+    // Thick wire on a small core in a long winding: outside the domain above radius/depth 2.
+    bool tightBend_ = false;
     // Several layers: outside the domain above radius/depth 0.7.
     bool multilayerShielding_ = false;
 };

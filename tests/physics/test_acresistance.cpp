@@ -181,8 +181,8 @@ void TestAcResistance::surfaceCurrentLimit() {
 void TestAcResistance::typicalCoil() {
     // 55.5 turns of 0.5 mm wire close-wound on a 10 mm core at 1 MHz (radius/depth 3.8):
     // above the lone wire's skin effect, below Ferreira's round wire in the undisturbed
-    // layer field (which ignores the neighbours' shielding), and within 10 % of the brute
-    // force of 55 such turns (the table's row "one 55 1 21"), which the note says.
+    // layer field (which ignores the neighbours' shielding), within its domain and within
+    // 3 % of the brute force of 55 such turns (the table's row "one 55 1 21" at 3.8).
     const WindingResistance w(OneLayerWinding{55.5, 10e-3, 0.5e-3, 0.5e-3});
     const Figure f = w.Factor(1e6);
     const double q = 0.25e-3 / SkinDepth(1e6);
@@ -190,37 +190,46 @@ void TestAcResistance::typicalCoil() {
     QVERIFY2(f.Value < RoundWireFactor(q, 1, 1), qPrintable(QString::number(f.Value)));
     double brute = 0;
     for (const QStringList& row : BruteRows()) {
-        if (row[0] == "one" && row[1] == "55" && row[2] == "1" && row[3] == "21") {
+        if (row[0] == "one" && row[1] == "55" && row[2] == "1" && row[3] == "21" &&
+            row[4] == "3.8") {
             brute = row[5].toDouble();
         }
     }
     QVERIFY(brute > 0);
-    QVERIFY2(std::abs(f.Value / brute - 1) <= 0.1,
+    QVERIFY2(std::abs(f.Value / brute - 1) <= 0.03,
              qPrintable(QString("%1 against %2").arg(f.Value).arg(brute)));
-    QVERIFY2(QString::fromStdString(f.Note).contains("within 9 %"), f.Note.c_str());
-    // Below 2.5 skin depths the same coil is within the domain.
-    QCOMPARE(w.Factor(3e5).State, Validity::Within);
+    QCOMPARE(f.State, Validity::Within);
+    QVERIFY2(f.Note.empty(), f.Note.c_str());
     QCOMPARE(w.AccuracyPercent(), 3.0);
 }
 
 void TestAcResistance::outsideTheDomain_data() {
     QTest::addColumn<double>("turns");
     QTest::addColumn<double>("pitch");
+    QTest::addColumn<double>("core");
     QTest::addColumn<double>("frequency");
     QTest::addColumn<QString>("note");
-    QTest::newRow("radius over 30 skin depths") << 20.0 << 2.0 << 4e8 << "30 skin depths";
-    QTest::newRow("pitch twelve wire diameters") << 20.0 << 12.0 << 1e6 << "pitch outside";
-    QTest::newRow("two thousand turns") << 2000.0 << 1.0 << 1e6 << "turns outside";
-    QTest::newRow("three touching turns") << 3.0 << 1.0 << 1e6 << "close-wound turns";
+    QTest::newRow("radius over 30 skin depths") << 20.0 << 2.0 << 20e-3 << 4e8 << "30 skin depths";
+    QTest::newRow("pitch twelve wire diameters") << 20.0 << 12.0 << 20e-3 << 1e6 << "pitch outside";
+    QTest::newRow("two thousand turns") << 2000.0 << 1.0 << 20e-3 << 1e6 << "turns outside";
+    // 800 touching turns on a core of 400 wire diameters: the radial field at the ends spreads
+    // over some 230 turns, the brute force's coils over up to 100.
+    QTest::newRow("end field over many turns")
+        << 800.0 << 1.0 << 400e-3 << 1e6 << "more turns than the brute force";
+    // 24 turns of 1 mm wire on a 3 mm core at radius/depth 4: the brute force's row
+    // "one 24 1 4", 4 % below the figure.
+    QTest::newRow("thick wire on a small core")
+        << 24.0 << 1.0 << 3e-3 << FrequencyFor(4, Wire / 2) << "under 6 wire radii";
 }
 
 void TestAcResistance::outsideTheDomain() {
     QFETCH(double, turns);
     QFETCH(double, pitch);
+    QFETCH(double, core);
     QFETCH(double, frequency);
     QFETCH(QString, note);
     const Figure f =
-        WindingResistance(OneLayerWinding{turns, 20e-3, Wire, pitch * Wire}).Factor(frequency);
+        WindingResistance(OneLayerWinding{turns, core, Wire, pitch * Wire}).Factor(frequency);
     QCOMPARE(f.State, Validity::Outside);
     QVERIFY2(QString::fromStdString(f.Note).contains(note), f.Note.c_str());
     QVERIFY(f.Value > 1);

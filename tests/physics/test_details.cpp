@@ -286,21 +286,24 @@ void TestDetails::tuningCapacitorAcrossTheCoil() {
 }
 
 void TestDetails::everyCaveatKept() {
-    // The typical coil at 300 kHz is within every method's range, its AC resistance and Q
-    // with the accuracy their tests hold; at 1 MHz its touching turns are more than 2.5
-    // skin depths thick, beyond that range, and Q says so; near the resonance Q also says
-    // the line model is approximate there.
+    // The typical coil at 300 kHz and at 1 MHz (its touching turns 3.8 skin depths thick) is
+    // within every method's range, its AC resistance and Q with the accuracy their tests
+    // hold; at 0.7 of the resonance its wire is more than 30 skin depths thick, beyond the
+    // AC resistance's range, and Q says so and that the line model is approximate there.
     CoilDetails d = Details(Typical(), 10e-6, 3e5);
-    QCOMPARE(d.AcResistance.State, Validity::Within);
-    QCOMPARE(d.Q.State, Validity::Within);
-    QCOMPARE(d.AcResistance.Tolerance, 0.03);
-    QCOMPARE(d.Q.Tolerance, 0.03);
-    SetFrequency(d, 1e6);
+    for (const double hertz : {3e5, 1e6}) {
+        SetFrequency(d, hertz);
+        QCOMPARE(d.AcResistance.State, Validity::Within);
+        QCOMPARE(d.Q.State, Validity::Within);
+        QCOMPARE(d.AcResistance.Tolerance, 0.03);
+        QCOMPARE(d.Q.Tolerance, 0.03);
+    }
+    SetFrequency(d, 0.7 * d.SelfResonance.Value);
     QCOMPARE(d.AcResistance.State, Validity::Outside);
     QCOMPARE(d.AcResistance.Tolerance, 0.0);
+    QVERIFY2(d.AcResistance.Note.find("30 skin depths") != std::string::npos,
+             d.AcResistance.Note.c_str());
     QCOMPARE(d.Q.State, Validity::Outside);
-    QCOMPARE(d.Q.Note, d.AcResistance.Note);
-    SetFrequency(d, 0.6 * d.SelfResonance.Value);
     QVERIFY2(d.Q.Note.find(d.AcResistance.Note) != std::string::npos, d.Q.Note.c_str());
     QVERIFY2(d.Q.Note.find("near the self-resonance") != std::string::npos, d.Q.Note.c_str());
     // Joined notes keep both and do not repeat one.
