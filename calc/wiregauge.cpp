@@ -102,7 +102,8 @@ std::string GaugeName(const WireGauge& gauge) {
 std::optional<WireGauge> FindGauge(std::string_view name) {
     int number = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (error != std::errc() || end == name.data() || !std::isdigit(name.front())) {
+    // from_chars takes a minus sign too; a gauge number has none.
+    if (error != std::errc() || name.front() < '0' || name.front() > '9') {
         return std::nullopt;
     }
     std::string_view system = name.substr(end - name.data());
