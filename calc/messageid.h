@@ -21,7 +21,8 @@ enum class MessageId {
     CoreAndDepthZero,
     MultilayerCoreZero,
     MultilayerDiverges,
-    // A click on the Form Factor notice.
+    // A click on the Form Factor notice. Stays last: the catalogue's test walks the ids
+    // up to it.
     FormFactorHelp
 };
 

@@ -19,7 +19,7 @@ enum class FieldRole {
     CoilDepth,
     CoilLength,
     TurnInterval,
-    CoreLength
+    CoreLength // stays last: the catalogue's test walks the roles up to it
 };
 
 struct Message {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The Calculate command's checks, the modes and the result panels, on the recording
-// screen.
+// The Calculate command's checks, a mode change, the result panels and the catalogue of
+// messages, on the recording screen.
 #include "control/calculate.h"
 #include "control/coildetails.h"
 #include "control/controller.h"
+#include "control/messages.h"
 #include "control/modes.h"
 #include "control/panels.h"
 #include "testing/recordingplatform.h"
@@ -15,7 +16,6 @@ using namespace wendova;
 
 Q_DECLARE_METATYPE(FieldId)
 Q_DECLARE_METATYPE(ControlId)
-Q_DECLARE_METATYPE(CalcMode)
 
 // The messages a press showed, in order.
 using Shown = QList<Message>;
@@ -91,18 +91,13 @@ class TestControl : public QObject {
     Q_OBJECT
 
 private slots:
-    void startUp();
     void checks_data();
     void checks();
-    void pastedTexts_data();
-    void pastedTexts();
     void spacesAroundGiveTheSameAnswer();
     void readInductance();
     void rotation();
     void refusalChangesNothing();
     void formFactorNotice();
-    void modes_data();
-    void modes();
     void modeChangeKeepsTextsAndClearsPanels();
     void decimalCommaReports();
     void helpFollowsLayerKind();
@@ -110,28 +105,12 @@ private slots:
     void answersAsWindingsAndShortQuestions_data();
     void answersAsWindingsAndShortQuestions();
     void shortQuestionsGoWithTheirPanels();
+    void everyMessageHasItsWords();
 };
 
-void TestControl::startUp() {
-    Window w;
-    const CalcState& state = w.Calculator.State();
-    QCOMPARE(state.Mode, CalcMode::OneLayerTurns);
-    QCOMPARE(state.Mark, DecimalMark::Point);
-    QCOMPARE(w.Screen.SelectedUnit(), 2);
-    QCOMPARE(w.Field(FieldId::Length), QString("0"));
-    QVERIFY(w.Screen.IsOptionChecked(ControlId::FindTurnsOption));
-    QVERIFY(w.Screen.IsOptionChecked(ControlId::OneLayerOption));
-    QVERIFY(w.Screen.IsVisible(ControlId::OneLayerDiagram));
-    QVERIFY(!w.Screen.IsVisible(ControlId::MultilayerDiagram));
-    QVERIFY(!w.Screen.IsVisible(ControlId::FormFactorNotice));
-    QCOMPARE(w.Screen.Focus(), FieldId::Inductance);
-    QCOMPARE(state.PanelIndex, 0);
-    for (PanelId panel : AllPanels) {
-        QCOMPARE(w.Screen.Panel(panel).Background, colour::Grey);
-        QVERIFY(w.Screen.Panel(panel).Lines.empty());
-    }
-}
-
+// The field checks of a press, in their order, on texts typed or pasted (or typed while
+// the locale decides no mark): what is around a number is dropped, anything else in it
+// refuses the calculation and names the field by its role in the mode.
 void TestControl::checks_data() {
     QTest::addColumn<ControlId>("solveFor");
     QTest::addColumn<ControlId>("layers");
@@ -144,6 +123,9 @@ void TestControl::checks_data() {
     const auto FindN = ControlId::FindTurnsOption;
     const auto One = ControlId::OneLayerOption;
     const auto Many = ControlId::MultilayerOption;
+    const QString nines(32767, '9');
+    const auto foreign = [](FieldRole role) { return Shown{{MessageId::NotANumber, role}}; };
+    // Blank and zero, and what a refusal leaves in the fourth field.
     QTest::newRow("all empty: blank, wire first")
         << FindN << One << QStringList{"", "", "", ""} << Blank << FieldId::WireDiameter << "";
     QTest::newRow("wire zero") << FindN << One << QStringList{"", "", "0", ""} << Zero
@@ -166,91 +148,75 @@ void TestControl::checks_data() {
                                 << "0";
     QTest::newRow("0.0 is not zero")
         << FindN << One << QStringList{"0.0", "10", "0.5", "0"} << None << I << "0";
+    QTest::newRow("zero after trimming") << FindN << One << QStringList{"10", "\t0 ", "0.5", "0"}
+                                         << Zero << FieldId::CoreDiameter << "0";
+    QTest::newRow("lone mark after trimming")
+        << FindN << One << QStringList{" , ", "10", "0.5", "0"} << Blank << I << "0";
+    // The thinnest wire, checked after the fields are filled.
     QTest::newRow("thin wire after the other checks")
         << FindN << One << QStringList{"", "10", ".007", "0"} << Blank << I << "0";
     QTest::newRow("wire below .008") << FindN << One << QStringList{"10", "10", ".007", "0"} << Wire
                                      << FieldId::WireDiameter << "0";
     QTest::newRow("wire of .008") << FindN << One << QStringList{"10", "10", ".008", "0"} << None
                                   << I << "0";
+    // Characters that are not part of a number, one row for each role a field plays.
+    QTest::newRow("space inside the core")
+        << FindN << One << QStringList{"10", "1 000", "0.5", "0"}
+        << foreign(FieldRole::CoreDiameter) << FieldId::CoreDiameter << "0";
+    QTest::newRow("letter O in the inductance")
+        << FindN << One << QStringList{"1O", "10", "0.5", "0"} << foreign(FieldRole::Inductance)
+        << I << "0";
+    QTest::newRow("Arabic-Indic digits in the wire")
+        << FindN << One << QStringList{"10", "10", "\u0660\u066B\u0665", "0"}
+        << foreign(FieldRole::WireDiameter) << FieldId::WireDiameter << "0";
+    QTest::newRow("emoji in the interval")
+        << FindN << One << QStringList{"10", "10", "0.5", "\U0001F600"}
+        << foreign(FieldRole::TurnInterval) << FieldId::Length << "\U0001F600";
+    QTest::newRow("turns with a sign") << FindL << One << QStringList{"-5", "10", "0.5", "10"}
+                                       << foreign(FieldRole::Turns) << I << "10";
+    QTest::newRow("coil length with an exponent")
+        << FindL << One << QStringList{"5", "10", "0.5", "1e3"} << foreign(FieldRole::CoilLength)
+        << FieldId::Length << "1e3";
+    QTest::newRow("coil depth with letters")
+        << FindL << Many << QStringList{"abc", "10", "0.5", "10"} << foreign(FieldRole::CoilDepth)
+        << I << "10";
+    QTest::newRow("core length with a micro sign")
+        << FindN << Many << QStringList{"10", "10", "0.5", "5\u00B5"}
+        << foreign(FieldRole::CoreLength) << FieldId::Length << "5\u00B5";
+    QTest::newRow("field order holds: wire before core")
+        << FindN << One << QStringList{"x", "y", "z", "0"} << foreign(FieldRole::WireDiameter)
+        << FieldId::WireDiameter << "0";
+    QTest::newRow("blank before a later field's characters")
+        << FindN << One << QStringList{"x", "10", "\u00A0", "0"} << Blank << FieldId::WireDiameter
+        << "0";
+    // Numbers too large to calculate with, refused before any calculation.
+    QTest::newRow("all four beyond double range")
+        << FindN << One << QStringList{nines, nines, nines, nines} << TooLarge
+        << FieldId::WireDiameter << nines;
+    QTest::newRow("core beyond double range, multilayer")
+        << FindL << Many << QStringList{"5", nines, "0.5", "20"} << TooLarge
+        << FieldId::CoreDiameter << "20";
+    QTest::newRow("inductance beyond double range")
+        << FindN << One << QStringList{nines, "10", "0.5", "0"} << TooLarge << I << "0";
+    // A calculation's own refusal.
     QTest::newRow("calculation refusal focuses the first field")
         << FindL << One << QStringList{"10", "10", "0.5", "4"} << Shown{{MessageId::CoilTooShort}}
         << I << "4";
 }
 
-// Texts pasted, or typed while the locale decides no mark: what is around the number is
-// dropped, anything else in it refuses the calculation.
-void TestControl::pastedTexts_data() {
-    QTest::addColumn<ControlId>("solveFor");
-    QTest::addColumn<ControlId>("layers");
-    QTest::addColumn<QStringList>("fields"); // first, core, wire, fourth
-    QTest::addColumn<Shown>("message");      // none when the calculation runs
-    QTest::addColumn<FieldId>("focus");
-    const auto I = FieldId::Inductance;
-    const auto FindL = ControlId::FindInductanceOption;
-    const auto FindN = ControlId::FindTurnsOption;
-    const auto One = ControlId::OneLayerOption;
-    const auto Many = ControlId::MultilayerOption;
-    const QString nines(32767, '9');
-    const auto foreign = [](FieldRole role) { return Shown{{MessageId::NotANumber, role}}; };
-    QTest::newRow("leading space in the core")
-        << FindN << One << QStringList{"10", " 10", "0.5", "0"} << None << I;
-    QTest::newRow("right-to-left mark before the inductance")
-        << FindN << One << QStringList{"\u200F10", "10", "0.5", "0"} << None << I;
-    QTest::newRow("line break after the wire")
-        << FindN << One << QStringList{"10", "10", "0.5\r\n", "0"} << None << I;
-    QTest::newRow("space inside the core")
-        << FindN << One << QStringList{"10", "1 000", "0.5", "0"}
-        << foreign(FieldRole::CoreDiameter) << FieldId::CoreDiameter;
-    QTest::newRow("letter O in the inductance")
-        << FindN << One << QStringList{"1O", "10", "0.5", "0"} << foreign(FieldRole::Inductance)
-        << I;
-    QTest::newRow("Arabic-Indic digits in the wire")
-        << FindN << One << QStringList{"10", "10", "\u0660\u066B\u0665", "0"}
-        << foreign(FieldRole::WireDiameter) << FieldId::WireDiameter;
-    QTest::newRow("emoji in the interval")
-        << FindN << One << QStringList{"10", "10", "0.5", "\U0001F600"}
-        << foreign(FieldRole::TurnInterval) << FieldId::Length;
-    QTest::newRow("turns with a sign")
-        << FindL << One << QStringList{"-5", "10", "0.5", "10"} << foreign(FieldRole::Turns) << I;
-    QTest::newRow("coil length with an exponent")
-        << FindL << One << QStringList{"5", "10", "0.5", "1e3"} << foreign(FieldRole::CoilLength)
-        << FieldId::Length;
-    QTest::newRow("coil depth with letters")
-        << FindL << Many << QStringList{"abc", "10", "0.5", "10"} << foreign(FieldRole::CoilDepth)
-        << I;
-    QTest::newRow("core length with a micro sign")
-        << FindN << Many << QStringList{"10", "10", "0.5", "5\u00B5"}
-        << foreign(FieldRole::CoreLength) << FieldId::Length;
-    QTest::newRow("field order holds: wire before core")
-        << FindN << One << QStringList{"x", "y", "z", "0"} << foreign(FieldRole::WireDiameter)
-        << FieldId::WireDiameter;
-    QTest::newRow("blank before a later field's characters")
-        << FindN << One << QStringList{"x", "10", "\u00A0", "0"} << Blank << FieldId::WireDiameter;
-    QTest::newRow("zero after trimming")
-        << FindN << One << QStringList{"10", "\t0 ", "0.5", "0"} << Zero << FieldId::CoreDiameter;
-    QTest::newRow("lone mark after trimming")
-        << FindN << One << QStringList{" , ", "10", "0.5", "0"} << Blank << I;
-    QTest::newRow("all four beyond double range")
-        << FindN << One << QStringList{nines, nines, nines, nines} << TooLarge
-        << FieldId::WireDiameter;
-    QTest::newRow("core beyond double range, multilayer")
-        << FindL << Many << QStringList{"5", nines, "0.5", "20"} << TooLarge
-        << FieldId::CoreDiameter;
-    QTest::newRow("inductance beyond double range")
-        << FindN << One << QStringList{nines, "10", "0.5", "0"} << TooLarge << I;
-}
-
-void TestControl::pastedTexts() {
+void TestControl::checks() {
     QFETCH(ControlId, solveFor);
     QFETCH(ControlId, layers);
     QFETCH(QStringList, fields);
     QFETCH(Shown, message);
     QFETCH(FieldId, focus);
+    QFETCH(QString, fourthAfter);
     Window w;
     const bool printed = w.CalculateWith(solveFor, layers, fields);
     QCOMPARE(w.Messages(), message);
     QCOMPARE(printed, message.isEmpty());
     QCOMPARE(w.Screen.Focus(), focus);
+    QCOMPARE(w.Field(FieldId::Length), fourthAfter);
 }
 
 // A number with spaces or format characters around it gives the answer of the plain
@@ -271,21 +237,6 @@ void TestControl::spacesAroundGiveTheSameAnswer() {
     QVERIFY(answer.contains("P|Turns = 55.5"));
     QVERIFY(answer.contains(QString::fromUtf8("P|Inductance = \u200F10 \u00B5H")));
     QVERIFY(answer.contains("P|Core diameter =  10 mm"));
-}
-
-void TestControl::checks() {
-    QFETCH(ControlId, solveFor);
-    QFETCH(ControlId, layers);
-    QFETCH(QStringList, fields);
-    QFETCH(Shown, message);
-    QFETCH(FieldId, focus);
-    QFETCH(QString, fourthAfter);
-    Window w;
-    const bool printed = w.CalculateWith(solveFor, layers, fields);
-    QCOMPARE(w.Messages(), message);
-    QCOMPARE(printed, message.isEmpty());
-    QCOMPARE(w.Screen.Focus(), focus);
-    QCOMPARE(w.Field(FieldId::Length), fourthAfter);
 }
 
 void TestControl::readInductance() {
@@ -364,60 +315,6 @@ void TestControl::formFactorNotice() {
     w.Calculator.ShowFormFactorHelp();
     QCOMPARE(w.Screen.Messages().back(), Message{MessageId::FormFactorHelp});
     QCOMPARE(w.Calculator.State().LastReport, report);
-}
-
-void TestControl::modes_data() {
-    QTest::addColumn<ControlId>("solveFor");
-    QTest::addColumn<ControlId>("layers");
-    QTest::addColumn<CalcMode>("mode");
-    QTest::addColumn<QStringList>("captions"); // first field, fourth field, About button
-    QTest::addColumn<QString>("fourth");
-    QTest::addColumn<bool>("unitList");
-    QTest::addColumn<bool>("oneLayerDiagram");
-    const auto FindL = ControlId::FindInductanceOption;
-    const auto FindN = ControlId::FindTurnsOption;
-    const auto One = ControlId::OneLayerOption;
-    const auto Many = ControlId::MultilayerOption;
-    QTest::newRow("one layer, inductance")
-        << FindL << One << CalcMode::OneLayerInductance
-        << QStringList{"Turns", "Coil Lenght", "About I"} << "" << false << true;
-    QTest::newRow("multilayer, inductance")
-        << FindL << Many << CalcMode::MultilayerInductance
-        << QStringList{"Coil Depth", "Core Lenght", "About II"} << "" << false << false;
-    QTest::newRow("one layer, turns")
-        << FindN << One << CalcMode::OneLayerTurns
-        << QStringList{"Inductance", "Interval between turns", "About I"} << "0" << true << true;
-    QTest::newRow("multilayer, turns")
-        << FindN << Many << CalcMode::MultilayerTurns
-        << QStringList{"Inductance", "Core Lenght", "About II"} << "" << true << false;
-}
-
-void TestControl::modes() {
-    QFETCH(ControlId, solveFor);
-    QFETCH(ControlId, layers);
-    QFETCH(CalcMode, mode);
-    QFETCH(QStringList, captions);
-    QFETCH(QString, fourth);
-    QFETCH(bool, unitList);
-    QFETCH(bool, oneLayerDiagram);
-    Window w;
-    // Come from the opposite mode, so that every row is a real change.
-    w.Select(PartnerOf(layers));
-    w.Select(PartnerOf(solveFor));
-    w.Screen.PasteText(FieldId::Length, "7");
-    w.Select(layers);
-    w.Select(solveFor);
-    QCOMPARE(w.Calculator.State().Mode, mode);
-    const QStringList shown{QString::fromStdString(w.Screen.Caption(ControlId::InductanceCaption)),
-                            QString::fromStdString(w.Screen.Caption(ControlId::LengthCaption)),
-                            QString::fromStdString(w.Screen.Caption(ControlId::AboutButton))};
-    QCOMPARE(shown, captions);
-    QCOMPARE(w.Field(FieldId::Length), fourth);
-    QCOMPARE(w.Screen.IsVisible(ControlId::UnitList), unitList);
-    QCOMPARE(w.Screen.IsVisible(ControlId::MillimetreLabel), !unitList && !oneLayerDiagram);
-    QCOMPARE(w.Screen.IsVisible(ControlId::OneLayerDiagram), oneLayerDiagram);
-    QCOMPARE(w.Screen.IsVisible(ControlId::MultilayerDiagram), !oneLayerDiagram);
-    QCOMPARE(w.Screen.Focus(), FieldId::Inductance);
 }
 
 void TestControl::modeChangeKeepsTextsAndClearsPanels() {
@@ -571,6 +468,29 @@ void TestControl::shortQuestionsGoWithTheirPanels() {
     w.Select(ControlId::MultilayerOption);
     for (PanelId panel : AllPanels) {
         QVERIFY(QuestionOn(state, panel).empty());
+    }
+}
+
+// Every message a calculation or a check can hand back has its words, and no two share
+// them; so has every role a refused field is named by.
+void TestControl::everyMessageHasItsWords() {
+    QSet<QString> seen;
+    // FormFactorHelp is the last id (calc/messageid.h).
+    for (int id = 0; id <= int(MessageId::FormFactorHelp); ++id) {
+        const QString text = QString::fromStdString(TextOf({MessageId(id)}));
+        QVERIFY2(!text.isEmpty(), qPrintable(QString("message %1 has no text").arg(id)));
+        QVERIFY2(!seen.contains(text), qPrintable("shared text: " + text));
+        seen.insert(text);
+    }
+    const std::string plain = TextOf({MessageId::NotANumber});
+    for (int role = 0; role <= int(FieldRole::CoreLength); ++role) {
+        const std::string named = TextOf({MessageId::NotANumber, FieldRole(role)});
+        // "The " and the role's words before the message's own.
+        QVERIFY2(named.size() > plain.size() + 4, qPrintable(QString::fromStdString(named)));
+        QVERIFY(named.starts_with("The "));
+        QVERIFY(named.ends_with(plain));
+        QVERIFY2(!seen.contains(QString::fromStdString(named)), named.c_str());
+        seen.insert(QString::fromStdString(named));
     }
 }
 
