@@ -52,12 +52,18 @@ enum class ControlId {
 
 enum class HelpWindowId { OneLayer, Multilayer };
 
-// Colours as 0xRRGGBB.
+// The window's colours as 0xRRGGBB, by their names: the one place they are stated.
 namespace colour {
 inline constexpr unsigned White = 0xFFFFFF;
-inline constexpr unsigned Grey = 0xC0C0C0;
+inline constexpr unsigned Grey = 0xC0C0C0; // also the silver of fields and panels
+inline constexpr unsigned Silver = Grey;
+inline constexpr unsigned DarkGrey = 0x808080; // the credit line
 inline constexpr unsigned Black = 0x000000;
 inline constexpr unsigned Red = 0xFF0000;
+inline constexpr unsigned Maroon = 0x800000;
+inline constexpr unsigned Lime = 0x00FF00;
+inline constexpr unsigned Aqua = 0x00FFFF;
+inline constexpr unsigned LightSlateBlue = 0x8080FF;
 } // namespace colour
 
 inline constexpr ControlId AllOptions[] = {ControlId::FindInductanceOption,

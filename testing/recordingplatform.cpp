@@ -6,6 +6,7 @@
 #include "control/modes.h"
 #include "control/names.h"
 #include "control/utf8.h"
+#include "layout/controltable.h"
 
 #include <cstdio>
 
@@ -32,15 +33,23 @@ void EraseLastCharacter(std::string& text) {
 
 } // namespace
 
+// The screen of a newly created main window is the layout table's: the fields' texts,
+// the panels' backgrounds and the controls it hides.
 void RecordingPlatform::Reset() {
-    fields_ = {{FieldId::Inductance, ""},
-               {FieldId::CoreDiameter, ""},
-               {FieldId::WireDiameter, ""},
-               {FieldId::Length, "0"}};
-    panels_ = {{PanelId::Left, {}}, {PanelId::Middle, {}}, {PanelId::Right, {}}};
-    visible_ = {{ControlId::OneLayerDiagram, false},
-                {ControlId::MultilayerDiagram, false},
-                {ControlId::FormFactorNotice, false}};
+    fields_.clear();
+    panels_.clear();
+    visible_.clear();
+    for (const ControlRow& row : MainWindowControls()) {
+        if (const std::optional<FieldId> field = names::Named(names::Fields, row.Name)) {
+            fields_[*field] = row.Caption;
+        } else if (const std::optional<PanelId> panel = names::Named(names::Panels, row.Name)) {
+            panels_[*panel].Background = row.Back;
+        } else if (const std::optional<ControlId> control =
+                       names::Named(names::Controls, row.Name);
+                   control && row.Hidden) {
+            visible_[*control] = false;
+        }
+    }
     captions_.clear();
     captionColours_.clear();
     checked_.clear();

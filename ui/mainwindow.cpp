@@ -5,7 +5,7 @@
 #include "control/panels.h"
 
 #include "ui/controlbuilder.h"
-#include "ui/controltable.h"
+#include "layout/controltable.h"
 #include "ui/fonts.h"
 #include "ui/noticeframe.h"
 #include "ui/resultpanel.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/controltable.h"
+#include "layout/controltable.h"
 
 #include "control/names.h"
 
@@ -20,16 +20,7 @@ constexpr const char* CoreCaption = "Label3";
 constexpr const char* WireCaption = "Label5";
 constexpr const char* NoticeBar = "Line1";
 
-// Colours as 0xRRGGBB, by their names.
-constexpr int Maroon = 0x800000;
-constexpr int Silver = 0xC0C0C0;
-constexpr int Gray = 0x808080;
-constexpr int Red = 0xFF0000;
-constexpr int Lime = 0x00FF00;
-constexpr int Aqua = 0x00FFFF;
-constexpr int White = 0xFFFFFF;
-constexpr int Black = 0x000000;
-constexpr int LightSlateBlue = 0x8080FF;
+using namespace colour;
 constexpr FontStyle Default{};
 constexpr FontStyle FrameTitle{9.75, true};
 constexpr FontStyle Medium{9.75};
@@ -127,11 +118,11 @@ constexpr std::array Controls{
                .X = 3600, .Y = 3000, .Width = 375, .Height = 255,
                .Back = NoColour, .Fore = Lime, .Font = Default},
     ControlRow{.Name = Name(ControlId::OneLayerDiagram), .Kind = Image, .Parent = nullptr,
-               .Caption = ":/wendova/onelayer.svg",
+               .Caption = "onelayer.svg",
                .X = 5040, .Y = 1155, .Width = 4395, .Height = 2850,
                .Back = NoColour, .Fore = NoColour, .Font = Default, .Hidden = true},
     ControlRow{.Name = Name(ControlId::MultilayerDiagram), .Kind = Image, .Parent = nullptr,
-               .Caption = ":/wendova/multilayer.svg",
+               .Caption = "multilayer.svg",
                .X = 5040, .Y = 1200, .Width = 4395, .Height = 2850,
                .Back = NoColour, .Fore = NoColour, .Font = Default, .Hidden = true},
     ControlRow{.Name = CalculateButtonName, .Kind = Button, .Parent = nullptr,
@@ -169,9 +160,8 @@ constexpr std::array Controls{
     ControlRow{.Name = "Label11", .Kind = Label, .Parent = nullptr,
                .Caption = "Wendova version " WENDOVA_VERSION,
                .X = 7200, .Y = 6600, .Width = 2190, .Height = 255,
-               .Back = NoColour, .Fore = Gray, .Font = Default},
+               .Back = NoColour, .Fore = DarkGrey, .Font = Default},
 };
-// clang-format on
 // clang-format on
 
 constexpr std::array AccessibleNames{
@@ -213,7 +203,7 @@ constexpr HelpLayout OneLayerLayout{.Name = Name(HelpWindowId::OneLayer),
                                     .OkWidth = 1935,
                                     .OkHeight = 615,
                                     .OkPoints = 13.5,
-                                    .Content = ":/wendova/help/about1.html",
+                                    .Content = "help/about1.html",
                                     .Dialog = true};
 constexpr HelpLayout MultilayerLayout{.Name = Name(HelpWindowId::Multilayer),
                                       .Caption = "MULTILAYER COILS",
@@ -224,7 +214,7 @@ constexpr HelpLayout MultilayerLayout{.Name = Name(HelpWindowId::Multilayer),
                                       .OkWidth = 2055,
                                       .OkHeight = 855,
                                       .OkPoints = 18,
-                                      .Content = ":/wendova/help/about2.html",
+                                      .Content = "help/about2.html",
                                       .Dialog = false};
 
 } // namespace
