@@ -39,7 +39,7 @@ struct ControlRow {
     const char* Parent; // the enclosing frame, or nullptr for the window
     const char* Caption;
     int X, Y, Width, Height; // twips, from the client area or the enclosing frame
-    unsigned Back; // 0xRRGGBB (control/ids.h names them), or NoColour
+    unsigned Back;           // 0xRRGGBB (control/ids.h names them), or NoColour
     unsigned Fore;
     FontStyle Font;
     bool Hidden = false;

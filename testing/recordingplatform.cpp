@@ -44,8 +44,7 @@ void RecordingPlatform::Reset() {
             fields_[*field] = row.Caption;
         } else if (const std::optional<PanelId> panel = names::Named(names::Panels, row.Name)) {
             panels_[*panel].Background = row.Back;
-        } else if (const std::optional<ControlId> control =
-                       names::Named(names::Controls, row.Name);
+        } else if (const std::optional<ControlId> control = names::Named(names::Controls, row.Name);
                    control && row.Hidden) {
             visible_[*control] = false;
         }

@@ -220,8 +220,8 @@ void WriteStylesheet(std::ostream& css, const Relations& relations,
     // The caption colours the start-up gives, over the table's.
     for (const auto& [name, rgb] : startColours) {
         const bool option = wendova::OptionNamed(name).has_value();
-        css << '#' << name << (option ? "Caption" : "")
-            << " {\n  color: " << Colour(rgb) << ";\n}\n";
+        css << '#' << name << (option ? "Caption" : "") << " {\n  color: " << Colour(rgb)
+            << ";\n}\n";
     }
     WriteNarrowRules(css, relations);
 }

@@ -255,8 +255,8 @@ void WriteHelpWindows(std::ostream& out) {
         const wendova::HelpLayout& layout = wendova::HelpLayoutOf(window);
         const std::string title = std::string(name) + "Title";
         out << "<dialog" << Attribute("id", name) << " class=\"help\""
-            << Attribute("aria-labelledby", title)
-            << Attribute("data-content", layout.Content) << ">\n"
+            << Attribute("aria-labelledby", title) << Attribute("data-content", layout.Content)
+            << ">\n"
             << "  <div" << Attribute("id", title) << " class=\"caption\">"
             << Escaped(layout.Caption) << "</div>\n"
             << "  <div class=\"helptext\"></div>\n"
