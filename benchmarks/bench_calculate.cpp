@@ -43,7 +43,7 @@ void CalculateOnce(benchmark::State& run, const Case& data) {
     controller.DetectDecimalMark({.DecimalPoint = U'.', .GroupSeparator = U','});
     controller.SelectOption(data.SolveFor);
     controller.SelectOption(data.Layers);
-    platform.SelectUnit(data.Unit);
+    platform.SelectItem(ControlId::UnitList, data.Unit);
     platform.PasteText(FieldId::Inductance, data.Inductance);
     platform.PasteText(FieldId::CoreDiameter, data.CoreDiameter);
     platform.PasteText(FieldId::WireDiameter, data.WireDiameter);

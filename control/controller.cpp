@@ -21,7 +21,7 @@ void Controller::FillUnitList() {
     for (const UnitEntry& unit : UnitList) {
         units.emplace_back(unit.Text);
     }
-    platform_.FillUnitList(units, StartUnitIndex);
+    platform_.FillList(ControlId::UnitList, units, StartUnitIndex);
 }
 
 void Controller::DetectDecimalMark(const LocaleMarks& locale) {
@@ -46,7 +46,7 @@ bool Controller::Calculate() {
                            .WireDiameter = platform_.FieldText(FieldId::WireDiameter),
                            .Length = platform_.FieldText(FieldId::Length)};
     const std::optional<Answer> answer =
-        CalculateCommand(state_, platform_, texts, platform_.SelectedUnit());
+        CalculateCommand(state_, platform_, texts, platform_.SelectedItem(ControlId::UnitList));
     if (answer) {
         AdvanceResultPanel(state_, platform_);
         PrintReport(state_, platform_, answer->Printed);
@@ -67,6 +67,20 @@ void Controller::ShowHelp() {
             platform_.ShowHelp(row.Help);
             return;
         }
+    }
+}
+
+std::vector<MenuEntry> Controller::MenuEntries(FieldId field) const {
+    const FieldMenu* menu = MenuOf(field);
+    return menu == nullptr ? std::vector<MenuEntry>{}
+                           : menu->Entries(ReportMark(state_.Mark), MaxLength(field));
+}
+
+void Controller::ChooseMenuEntry(FieldId field, std::size_t entry) {
+    const std::vector<MenuEntry> entries = MenuEntries(field);
+    if (entry < entries.size()) {
+        platform_.SetFieldText(field, entries[entry].Text);
+        platform_.SetFieldNote(field, entries[entry].Note);
     }
 }
 

@@ -117,7 +117,7 @@ void TestControl::startUp() {
     const CalcState& state = w.Calculator.State();
     QCOMPARE(state.Mode, CalcMode::OneLayerTurns);
     QCOMPARE(state.Mark, DecimalMark::Point);
-    QCOMPARE(w.Screen.SelectedUnit(), 2);
+    QCOMPARE(w.Screen.SelectedItem(ControlId::UnitList), 2);
     QCOMPARE(w.Field(FieldId::Length), QString("0"));
     QVERIFY(w.Screen.IsOptionChecked(ControlId::FindTurnsOption));
     QVERIFY(w.Screen.IsOptionChecked(ControlId::OneLayerOption));

@@ -249,7 +249,7 @@ void TestProperties::randomPresses() {
                 Enter(draw, session.Calculator, session.Platform, field, FieldText(draw));
             }
         }
-        session.Platform.SelectUnit(static_cast<int>(draw.Below(4)));
+        session.Platform.SelectItem(ControlId::UnitList, static_cast<int>(draw.Below(4)));
         const int panelBefore = session.Calculator.State().PanelIndex;
         const std::string fault = PressAndCheck(session.Calculator, session.Platform);
         QVERIFY2(fault.empty(), (fault + " (press " + std::to_string(press) + ")").c_str());

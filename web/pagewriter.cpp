@@ -173,13 +173,15 @@ std::string PanelActions(const std::string& panel, const Extras& extras) {
            "</div>";
 }
 
-// The unit list's entries as the start-up fills it.
-std::string UnitOptions(const wendova::StartScreen& start) {
+// A list's entries as the start-up fills it.
+std::string ListOptions(const wendova::StartScreen& start, const std::string& list) {
     std::string options;
-    for (std::size_t i = 0; i < start.Units.size(); ++i) {
-        options += "<option" +
-                   std::string(static_cast<int>(i) == start.SelectedUnitIndex ? " selected" : "") +
-                   ">" + Escaped(start.Units[i]) + "</option>";
+    const std::vector<std::string>* items = Find(start.Lists, list);
+    const int* selected = Find(start.Selected, list);
+    for (std::size_t i = 0; items != nullptr && i < items->size(); ++i) {
+        const bool chosen = selected != nullptr && static_cast<int>(i) == *selected;
+        options += "<option" + std::string(chosen ? " selected" : "") + ">" + Escaped((*items)[i]) +
+                   "</option>";
     }
     return options;
 }
@@ -223,7 +225,8 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
                DescribedBy(extras, name) + TabIndex(extras, name) + hidden + ">";
     case ControlKind::Combo:
         return "<select" + id + " class=\"combo\"" + CallOf(name) + AccessibleName(extras, name) +
-               TabIndex(extras, name) + hidden + ">" + UnitOptions(extras.Start) + "</select>";
+               TabIndex(extras, name) + hidden + ">" + ListOptions(extras.Start, name) +
+               "</select>";
     case ControlKind::Image:
         return "<img" + id + " class=\"image\"" + Attribute("src", row.Caption) +
                AltText(extras, name) + hidden + ">";

@@ -5,6 +5,7 @@
 #include "control/controller.h"
 #include "control/detailsrequest.h"
 #include "control/detailstable.h"
+#include "control/fieldmenu.h"
 #include "control/frequency.h"
 #include "control/names.h"
 #include "control/panels.h"
@@ -87,6 +88,28 @@ EMSCRIPTEN_KEEPALIVE int WendovaFilterKey(WebWindow* window, const char* field, 
     const std::optional<char32_t> verdict =
         window->Control.FilterKey(*id, static_cast<char32_t>(key));
     return verdict ? static_cast<int>(*verdict) : -1;
+}
+
+// The menu of values a field offers (control/fieldmenu.h): its caption, then one line
+// an entry, in the user's decimal mark; empty for a field without one.
+EMSCRIPTEN_KEEPALIVE const char* WendovaMenu(WebWindow* window, const char* field) {
+    window->Text.clear();
+    const std::optional<wendova::FieldId> id = wendova::names::Named(wendova::names::Fields, field);
+    const wendova::FieldMenu* menu = id ? wendova::MenuOf(*id) : nullptr;
+    if (menu != nullptr) {
+        window->Text = menu->Caption;
+        for (const wendova::MenuEntry& entry : window->Control.MenuEntries(*id)) {
+            window->Text += '\n' + entry.Label;
+        }
+    }
+    return window->Text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void WendovaChooseMenuEntry(WebWindow* window, const char* field, int entry) {
+    const std::optional<wendova::FieldId> id = wendova::names::Named(wendova::names::Fields, field);
+    if (id && entry >= 0) {
+        window->Control.ChooseMenuEntry(*id, static_cast<std::size_t>(entry));
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE int WendovaCalculate(WebWindow* window) {
@@ -187,7 +210,8 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(WebWindow* window, const char*
                        "\tThe figures are for " +
                        wendova::EngineeringText(open.Figures.Frequency, "Hz", mark) + ".\n";
     }
-    for (const wendova::DetailsRow& row : wendova::DetailsTable(open.Figures, mark)) {
+    for (const wendova::DetailsRow& row :
+         wendova::DetailsTable(open.Figures, mark, open.Request.WireNote)) {
         window->Text += row.Figure + '\t' + row.Value + '\t' + row.Note + '\t' +
                         (row.Outside ? '1' : '0') + '\n';
     }

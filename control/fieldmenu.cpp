@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#include "control/fieldmenu.h"
+
+#include "calc/wiregauge.h"
+#include "control/decimal.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace wendova {
+
+namespace {
+
+// `value` to `decimals` places with `mark`, trailing zeros and a bare mark dropped.
+std::string Fixed(double value, int decimals, char mark) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text = buffer;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') {
+            text.pop_back();
+        }
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    for (char& c : text) {
+        if (c == '.') {
+            c = mark;
+        }
+    }
+    return text;
+}
+
+// The gauges' diameters are published to 0.001 mm.
+constexpr int GaugeDecimals = 3;
+
+std::string MillimetresLabel(double mm, char mark) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", GaugeDecimals, mm);
+    std::string text = buffer;
+    for (char& c : text) {
+        if (c == '.') {
+            c = mark;
+        }
+    }
+    return text + " mm";
+}
+
+std::vector<MenuEntry> GaugeEntries(char mark, std::size_t maxLength) {
+    std::vector<MenuEntry> entries;
+    for (const WireGauge& gauge : WireGauges()) {
+        const std::string name = GaugeName(gauge);
+        entries.push_back({.Label = name + " \u2013 " + MillimetresLabel(gauge.DiameterMm, mark),
+                           .Text = TypableNumber(gauge.DiameterMm, mark, maxLength),
+                           .Note = name});
+    }
+    return entries;
+}
+
+std::optional<std::size_t> GaugeNamed(std::string_view name) {
+    const std::optional<WireGauge> found = FindGauge(name);
+    const std::span<const WireGauge> gauges = WireGauges();
+    for (std::size_t i = 0; found && i < gauges.size(); ++i) {
+        if (gauges[i].System == found->System && gauges[i].Number == found->Number) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr FieldMenu Menus[] = {
+    {.Field = FieldId::WireDiameter,
+     .Caption = "Wire gauge",
+     .Entries = GaugeEntries,
+     .Named = GaugeNamed},
+};
+
+} // namespace
+
+std::span<const FieldMenu> FieldMenus() {
+    return Menus;
+}
+
+const FieldMenu* MenuOf(FieldId field) {
+    for (const FieldMenu& menu : Menus) {
+        if (menu.Field == field) {
+            return &menu;
+        }
+    }
+    return nullptr;
+}
+
+std::string TypableNumber(double value, char mark, std::size_t maxLength) {
+    for (int decimals = GaugeDecimals; decimals > 0; --decimals) {
+        std::string text = Fixed(value, decimals, mark);
+        if (text.size() > maxLength && text.size() > 1 && text[0] == '0' && text[1] == mark) {
+            text.erase(0, 1);
+        }
+        if (text.size() <= maxLength) {
+            return text;
+        }
+    }
+    return Fixed(value, 0, mark);
+}
+
+std::string WireGaugeNote(double wireMm, char mark, std::size_t maxLength) {
+    std::string note;
+    for (const WireGauge& gauge : WireGauges()) {
+        const std::string typed = TypableNumber(gauge.DiameterMm, '.', maxLength);
+        if (std::abs(ParseDecimal(typed) - wireMm) > 1e-9 * wireMm) {
+            continue;
+        }
+        note += (note.empty() ? "" : " or ") + GaugeName(gauge);
+        if (const std::optional<EnamelledDiameters> over = OverallDiameter(gauge.DiameterMm)) {
+            note += " (enamelled: grade 1 up to " + MillimetresLabel(over->Grade1Mm, mark) +
+                    ", grade 2 up to " + MillimetresLabel(over->Grade2Mm, mark) + ")";
+        }
+    }
+    return note.empty() ? note : note + ": a close winding's pitch is the enamelled diameter";
+}
+
+} // namespace wendova
