@@ -41,12 +41,13 @@ std::optional<char32_t> Controller::FilterKey(FieldId field, char32_t key) {
 }
 
 bool Controller::Calculate() {
-    const FieldTexts texts{.Inductance = platform_.FieldText(FieldId::Inductance),
-                           .CoreDiameter = platform_.FieldText(FieldId::CoreDiameter),
-                           .WireDiameter = platform_.FieldText(FieldId::WireDiameter),
-                           .Length = platform_.FieldText(FieldId::Length)};
+    FieldTexts texts;
+    for (const FieldRow& row : FieldRows) {
+        texts.*row.Text = platform_.FieldText(row.Field);
+    }
+    const std::optional<ControlId> units = FieldRowOf(FieldId::First).Units;
     const std::optional<Answer> answer =
-        CalculateCommand(state_, platform_, texts, platform_.SelectedItem(ControlId::UnitList));
+        CalculateCommand(state_, platform_, texts, units ? platform_.SelectedItem(*units) : -1);
     if (answer) {
         AdvanceResultPanel(state_, platform_);
         PrintReport(state_, platform_, answer->Printed);
@@ -85,7 +86,7 @@ void Controller::ChooseMenuEntry(FieldId field, std::size_t entry) {
 }
 
 void Controller::UnitSelected() {
-    platform_.SetFocus(FieldId::Inductance);
+    platform_.SetFocus(FieldId::First);
 }
 
 void Controller::ShowDetails(PanelId panel) {

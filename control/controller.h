@@ -5,7 +5,7 @@
 
 #include "control/calcstate.h"
 #include "control/entry.h"
-#include "control/fieldmenu.h"
+#include "control/fieldtable.h"
 #include "control/platform.h"
 
 #include <cstddef>

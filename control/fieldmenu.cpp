@@ -47,7 +47,9 @@ std::string MillimetresLabel(double mm, char mark) {
     return text + " mm";
 }
 
-std::vector<MenuEntry> GaugeEntries(char mark, std::size_t maxLength) {
+} // namespace
+
+std::vector<MenuEntry> WireGaugeEntries(char mark, std::size_t maxLength) {
     std::vector<MenuEntry> entries;
     for (const WireGauge& gauge : WireGauges()) {
         const std::string name = GaugeName(gauge);
@@ -58,7 +60,7 @@ std::vector<MenuEntry> GaugeEntries(char mark, std::size_t maxLength) {
     return entries;
 }
 
-std::optional<std::size_t> GaugeNamed(std::string_view name) {
+std::optional<std::size_t> WireGaugeNamed(std::string_view name) {
     const std::optional<WireGauge> found = FindGauge(name);
     const std::span<const WireGauge> gauges = WireGauges();
     for (std::size_t i = 0; found && i < gauges.size(); ++i) {
@@ -67,28 +69,6 @@ std::optional<std::size_t> GaugeNamed(std::string_view name) {
         }
     }
     return std::nullopt;
-}
-
-constexpr FieldMenu Menus[] = {
-    {.Field = FieldId::WireDiameter,
-     .Caption = "Wire gauge",
-     .Entries = GaugeEntries,
-     .Named = GaugeNamed},
-};
-
-} // namespace
-
-std::span<const FieldMenu> FieldMenus() {
-    return Menus;
-}
-
-const FieldMenu* MenuOf(FieldId field) {
-    for (const FieldMenu& menu : Menus) {
-        if (menu.Field == field) {
-            return &menu;
-        }
-    }
-    return nullptr;
 }
 
 std::string TypableNumber(double value, char mark, std::size_t maxLength) {

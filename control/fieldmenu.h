@@ -2,14 +2,12 @@
 // The values a field offers in its context menu beside typing: the wire gauges of the
 // wire field. Choosing one writes its text into the field as the user could have typed
 // it and notes what it stands for until the text changes. The Qt window and the page
-// build their menus from this table; the replay driver chooses from it by name.
+// build their menus from the field table (control/fieldtable.h); the replay driver
+// chooses from them by name.
 #pragma once
-
-#include "control/ids.h"
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,17 +21,17 @@ struct MenuEntry {
 };
 
 struct FieldMenu {
-    FieldId Field;
     const char* Caption; // the submenu's caption
     // The entries with numbers in `mark`, each text within `maxLength` characters.
     std::vector<MenuEntry> (*Entries)(char mark, std::size_t maxLength);
-    // The entry a script names ("24AWG", "24 AWG"); none for a name the menu lacks.
+    // The entry a script names; none for a name the menu lacks.
     std::optional<std::size_t> (*Named)(std::string_view name);
 };
 
-std::span<const FieldMenu> FieldMenus();
-// The menu of a field; none for a field without one.
-const FieldMenu* MenuOf(FieldId field);
+// The wire gauges (calc/wiregauge.h), "24 AWG – 0.511 mm"; a script names them "24AWG"
+// or "24 AWG".
+std::vector<MenuEntry> WireGaugeEntries(char mark, std::size_t maxLength);
+std::optional<std::size_t> WireGaugeNamed(std::string_view name);
 
 // `value` as the user could type it: the most decimals that fit in `maxLength`
 // characters (a leading zero dropped before the mark when that makes it fit), trailing

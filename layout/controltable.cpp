@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "layout/controltable.h"
 
+#include "control/fieldtable.h"
 #include "control/names.h"
 
 #include <array>
@@ -69,7 +70,7 @@ constexpr std::array Controls{
                .Caption = "",
                .X = 120, .Y = 1560, .Width = 1695, .Height = 255,
                .Back = NoColour, .Fore = Lime, .Font = Default},
-    ControlRow{.Name = Name(FieldId::Inductance), .Kind = Field, .Parent = nullptr,
+    ControlRow{.Name = Name(FieldId::First), .Kind = Field, .Parent = nullptr,
                .Caption = "",
                .X = 2280, .Y = 1560, .Width = 1095, .Height = 315,
                .Back = Silver, .Fore = Black, .Font = FieldFont},
@@ -82,7 +83,7 @@ constexpr std::array Controls{
                .X = 3480, .Y = 1560, .Width = 750, .Height = 315,
                .Back = White, .Fore = Black, .Font = Default},
     ControlRow{.Name = CoreCaption, .Kind = Label, .Parent = nullptr,
-               .Caption = "Core diameter",
+               .Caption = FieldRowOf(FieldId::CoreDiameter).Caption,
                .X = 120, .Y = 2040, .Width = 1575, .Height = 255,
                .Back = NoColour, .Fore = Lime, .Font = Default},
     ControlRow{.Name = Name(FieldId::CoreDiameter), .Kind = Field, .Parent = nullptr,
@@ -94,7 +95,7 @@ constexpr std::array Controls{
                .X = 3600, .Y = 2040, .Width = 375, .Height = 255,
                .Back = NoColour, .Fore = Lime, .Font = Default},
     ControlRow{.Name = WireCaption, .Kind = Label, .Parent = nullptr,
-               .Caption = "Wire diameter",
+               .Caption = FieldRowOf(FieldId::WireDiameter).Caption,
                .X = 120, .Y = 2520, .Width = 1695, .Height = 255,
                .Back = NoColour, .Fore = Lime, .Font = Default},
     ControlRow{.Name = Name(FieldId::WireDiameter), .Kind = Field, .Parent = nullptr,
@@ -109,7 +110,7 @@ constexpr std::array Controls{
                .Caption = "",
                .X = 120, .Y = 3000, .Width = 2055, .Height = 255,
                .Back = NoColour, .Fore = Lime, .Font = Default},
-    ControlRow{.Name = Name(FieldId::Length), .Kind = Field, .Parent = nullptr,
+    ControlRow{.Name = Name(FieldId::Fourth), .Kind = Field, .Parent = nullptr,
                .Caption = "0",
                .X = 2280, .Y = 3000, .Width = 1095, .Height = 285,
                .Back = Silver, .Fore = Black, .Font = FieldFont},
@@ -165,10 +166,10 @@ constexpr std::array Controls{
 // clang-format on
 
 constexpr std::array AccessibleNames{
-    AccessibleNameRow{Name(FieldId::Inductance), Name(ControlId::InductanceCaption), nullptr},
+    AccessibleNameRow{Name(FieldId::First), Name(ControlId::InductanceCaption), nullptr},
     AccessibleNameRow{Name(FieldId::CoreDiameter), CoreCaption, nullptr},
     AccessibleNameRow{Name(FieldId::WireDiameter), WireCaption, nullptr},
-    AccessibleNameRow{Name(FieldId::Length), Name(ControlId::LengthCaption), nullptr},
+    AccessibleNameRow{Name(FieldId::Fourth), Name(ControlId::LengthCaption), nullptr},
     AccessibleNameRow{Name(ControlId::UnitList), nullptr, "Inductance unit"},
     AccessibleNameRow{IconPicture, nullptr, "Wendova icon"},
     AccessibleNameRow{Name(ControlId::OneLayerDiagram), nullptr, "Diagram of a one-layer coil"},
@@ -184,10 +185,10 @@ constexpr std::array<const char*, 12> TabOrder{
     Name(ControlId::FindTurnsOption),
     Name(ControlId::OneLayerOption),
     Name(ControlId::MultilayerOption),
-    Name(FieldId::Inductance),
+    Name(FieldId::First),
     Name(FieldId::CoreDiameter),
     Name(FieldId::WireDiameter),
-    Name(FieldId::Length),
+    Name(FieldId::Fourth),
     Name(ControlId::UnitList),
     CalculateButtonName,
     Name(ControlId::FormFactorNotice),

@@ -55,7 +55,7 @@ void RecordingPlatform::Reset() {
     checked_.clear();
     lists_.clear();
     selected_.clear();
-    focus_ = FieldId::Inductance;
+    focus_ = FieldId::First;
     messages_.clear();
     help_.clear();
     details_.clear();

@@ -93,7 +93,7 @@ private:
     std::map<ControlId, bool> checked_;
     std::map<ControlId, std::vector<std::string>> lists_;
     std::map<ControlId, int> selected_;
-    FieldId focus_ = FieldId::Inductance;
+    FieldId focus_ = FieldId::First;
     std::vector<Message> messages_;
     std::vector<HelpWindowId> help_;
     std::vector<PanelId> details_;

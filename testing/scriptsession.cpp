@@ -2,7 +2,7 @@
 #include "testing/scriptsession.h"
 
 #include "control/detailsrequest.h"
-#include "control/fieldmenu.h"
+#include "control/fieldtable.h"
 #include "control/names.h"
 #include "control/panels.h"
 #include "control/utf8.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/mainwindow.h"
 
-#include "control/fieldmenu.h"
+#include "control/fieldtable.h"
 #include "control/names.h"
 #include "control/panels.h"
 

@@ -5,7 +5,7 @@
 #include "control/controller.h"
 #include "control/detailsrequest.h"
 #include "control/detailstable.h"
-#include "control/fieldmenu.h"
+#include "control/fieldtable.h"
 #include "control/frequency.h"
 #include "control/names.h"
 #include "control/panels.h"
