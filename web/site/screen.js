@@ -527,13 +527,13 @@
     }, true);
     window.addEventListener("blur", closeMenu);
     window.addEventListener("resize", closeMenu);
-    wireFieldMenus(module, handle, call);
+    wireFieldMenus(module, handle);
   }
 
   // A field with a menu of values (the wire field's gauges) offers it where the browser's
   // context menu would open: a right click, Shift+F10, the menu key or a long press.
   // Choosing an entry writes it into the field through the calculator.
-  function wireFieldMenus(module, handle, call) {
+  function wireFieldMenus(module, handle) {
     const menu = byId("FieldMenu");
     const list = menu.querySelector(".entries");
     let menuField = null;
@@ -580,7 +580,8 @@
       const item = event.target.closest("[role=menuitem]");
       if (item && menuField) {
         closeMenu(true);
-        call("WendovaChooseMenuEntry", menuField.id, Number(item.dataset.index));
+        module.ccall("WendovaChooseMenuEntry", null, ["number", "string", "number"],
+          [handle, menuField.id, Number(item.dataset.index)]);
       }
     });
     menu.addEventListener("keydown", (event) => {
