@@ -5,46 +5,48 @@
 #include "control/decimal.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace wendova {
 
 namespace {
 
-// `value` to `decimals` places with `mark`, trailing zeros and a bare mark dropped.
+// The gauges' diameters are published to 0.001 mm.
+constexpr int GaugeDecimals = 3;
+
+// `value` (not negative) to `decimals` places with `mark`, whatever the process locale
+// (the window's is the user's, and printf would follow it).
+std::string Places(double value, int decimals, char mark) {
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) {
+        scale *= 10;
+    }
+    const long long units = std::llround(value * static_cast<double>(scale));
+    std::string text = std::to_string(units / scale);
+    if (decimals > 0) {
+        const std::string fraction = std::to_string(units % scale);
+        text += mark + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') +
+                fraction;
+    }
+    return text;
+}
+
+// As Places, trailing zeros and a bare mark dropped.
 std::string Fixed(double value, int decimals, char mark) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
-    if (text.find('.') != std::string::npos) {
+    std::string text = Places(value, decimals, mark);
+    if (text.find(mark) != std::string::npos) {
         while (text.back() == '0') {
             text.pop_back();
         }
-        if (text.back() == '.') {
+        if (text.back() == mark) {
             text.pop_back();
-        }
-    }
-    for (char& c : text) {
-        if (c == '.') {
-            c = mark;
         }
     }
     return text;
 }
 
-// The gauges' diameters are published to 0.001 mm.
-constexpr int GaugeDecimals = 3;
-
 std::string MillimetresLabel(double mm, char mark) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", GaugeDecimals, mm);
-    std::string text = buffer;
-    for (char& c : text) {
-        if (c == '.') {
-            c = mark;
-        }
-    }
-    return text + " mm";
+    return Places(mm, GaugeDecimals, mark) + " mm";
 }
 
 } // namespace
