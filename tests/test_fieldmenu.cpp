@@ -25,6 +25,7 @@ private slots:
     void choosingNotesTheGaugeUntilTheTextChanges();
     void detailsNameTheGauge_data();
     void detailsNameTheGauge();
+    void detailsWindowShowsTheNote();
 };
 
 void TestFieldMenu::typableNumber_data() {
@@ -145,6 +146,22 @@ void TestFieldMenu::detailsNameTheGauge() {
     QVERIFY(over && over->Grade1Mm > gauge->DiameterMm && over->Grade2Mm > over->Grade1Mm);
     QVERIFY2(note.contains(QString::number(over->Grade1Mm, 'f', 3)), qPrintable(note));
     QVERIFY2(note.contains(QString::number(over->Grade2Mm, 'f', 3)), qPrintable(note));
+}
+
+// The details of an answer on a gauge's wire carry the note on the real winding's row,
+// before that row's own caveats.
+void TestFieldMenu::detailsWindowShowsTheNote() {
+    ScriptSession session(nullptr);
+    for (const char* line : {"locale point", "start", "gauge Dfio 24AWG", "set Dnucleo 10",
+                             "set IndNAlt 10", "calculate", "details Resulta1"}) {
+        session.Run(line);
+    }
+    const DetailsShown shown = session.DetailsOnScreen();
+    QCOMPARE(shown.Rows.size(), DetailsRowCount);
+    QCOMPARE(QString::fromStdString(shown.Rows[1].Figure), QString("Inductance, real winding"));
+    QVERIFY2(shown.Rows[1].Note.starts_with(WireGaugeNote(0.511, '.', 4)),
+             shown.Rows[1].Note.c_str());
+    QVERIFY(shown.Rows[0].Note.find("AWG") == std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(TestFieldMenu)
