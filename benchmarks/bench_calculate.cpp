@@ -43,11 +43,11 @@ void CalculateOnce(benchmark::State& run, const Case& data) {
     controller.DetectDecimalMark({.DecimalPoint = U'.', .GroupSeparator = U','});
     controller.SelectOption(data.SolveFor);
     controller.SelectOption(data.Layers);
-    platform.SelectUnit(data.Unit);
-    platform.PasteText(FieldId::Inductance, data.Inductance);
+    platform.SelectItem(ControlId::UnitList, data.Unit);
+    platform.PasteText(FieldId::First, data.Inductance);
     platform.PasteText(FieldId::CoreDiameter, data.CoreDiameter);
     platform.PasteText(FieldId::WireDiameter, data.WireDiameter);
-    platform.PasteText(FieldId::Length, data.Length);
+    platform.PasteText(FieldId::Fourth, data.Length);
     const bool printed = controller.Calculate();
     run.SetLabel(printed ? "report" : "refused");
     run.counters["passes"] = IterationOf(controller.State()).value_or(TurnsIteration{}).Passes;

@@ -2,10 +2,13 @@
 #include "control/calculate.h"
 
 #include "control/decimal.h"
+#include "control/fieldtable.h"
 #include "control/questions.h"
 #include "control/utf8.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace wendova {
@@ -30,19 +33,18 @@ bool Refuse(Platform& platform, const Message& message, FieldId field) {
 
 // The zero rule of the fourth field: the mode's; while no mode is set, a multilayer
 // coil's.
-bool FourthZeroRefused(const CalcState& state) {
-    const ModeRow* row = RowOf(state.Mode);
+bool FourthZeroRefused(const CalcState& state, const ModeRow* row) {
     return row == nullptr ? state.Layers == LayerKind::Multilayer : row->FourthZeroRefused;
 }
-bool FourthEmptiedOnZero(const CalcState& state) {
-    const ModeRow* row = RowOf(state.Mode);
+bool FourthEmptiedOnZero(const CalcState& state, const ModeRow* row) {
     return row == nullptr ? state.Layers == LayerKind::Multilayer : row->FourthEmptiedOnZero;
 }
 
 // One field's own checks, on its text without the spaces and format characters
 // around it: blank, characters that are not part of a number, and zero where zero is
 // refused. A multilayer coil's fourth field is emptied before its zero message.
-bool CheckField(const CalcState& state, Platform& platform, FieldId field, std::string_view text) {
+bool CheckField(const CalcState& state, const ModeRow* row, Platform& platform, FieldId field,
+                std::string_view text) {
     const std::string_view number = TrimSpaceAndFormat(text);
     if (IsBlank(number)) {
         return Refuse(platform, {MessageId::BlankField}, field);
@@ -50,53 +52,55 @@ bool CheckField(const CalcState& state, Platform& platform, FieldId field, std::
     if (!OnlyDigitsAndMarks(number)) {
         return Refuse(platform, {MessageId::NotANumber, RoleOf(field, state.Mode)}, field);
     }
-    const bool fourth = field == FieldId::Length;
-    if (IsZero(number) && (!fourth || FourthZeroRefused(state))) {
-        if (fourth && FourthEmptiedOnZero(state)) {
-            platform.SetFieldText(FieldId::Length, "");
+    const bool fourth = field == FieldId::Fourth;
+    if (IsZero(number) && (!fourth || FourthZeroRefused(state, row))) {
+        if (fourth && FourthEmptiedOnZero(state, row)) {
+            platform.SetFieldText(FieldId::Fourth, "");
         }
         return Refuse(platform, {MessageId::ZeroField}, field);
     }
     return true;
 }
 
-// The four fields as numbers, read once.
+// The four fields as numbers, read once, by field.
 struct FieldNumbers {
-    double Inductance; // or the turns, or the coil depth
-    double CoreDiameter;
-    double WireDiameter;
-    double Length;
+    std::array<double, std::size(AllFields)> Values{};
+
+    double operator[](FieldId field) const { return Values.at(static_cast<std::size_t>(field)); }
 };
 
 FieldNumbers NumbersOf(const FieldTexts& texts) {
-    return {.Inductance = FieldValue(texts.Inductance),
-            .CoreDiameter = FieldValue(texts.CoreDiameter),
-            .WireDiameter = FieldValue(texts.WireDiameter),
-            .Length = FieldValue(texts.Length)};
+    FieldNumbers numbers;
+    for (const FieldRow& row : FieldRows) {
+        numbers.Values.at(static_cast<std::size_t>(row.Field)) = FieldValue(texts.*row.Text);
+    }
+    return numbers;
 }
 
-// The field checks, wire first, then core, fourth field and first field.
-bool CheckTexts(const CalcState& state, Platform& platform, const FieldTexts& texts) {
-    return CheckField(state, platform, FieldId::WireDiameter, texts.WireDiameter) &&
-           CheckField(state, platform, FieldId::CoreDiameter, texts.CoreDiameter) &&
-           CheckField(state, platform, FieldId::Length, texts.Length) &&
-           CheckField(state, platform, FieldId::Inductance, texts.Inductance);
+// The field checks in the field table's order.
+bool CheckTexts(const CalcState& state, const ModeRow* row, Platform& platform,
+                const FieldTexts& texts) {
+    for (const FieldRow& field : FieldRows) {
+        if (!CheckField(state, row, platform, field.Field, texts.*field.Text)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-// A value too large for a double reads as infinity: no calculation can use it.
-bool CheckFinite(Platform& platform, FieldId field, double value) {
-    return std::isfinite(value) || Refuse(platform, {MessageId::OutOfRange}, field);
-}
-
-// Once the texts passed: the wire limit, then the values too large to calculate with.
+// Once the texts passed: the wire limit, then the values too large to calculate with, in
+// the field table's order. A value too large for a double reads as infinity: no
+// calculation can use it.
 bool CheckNumbers(Platform& platform, const FieldNumbers& numbers) {
-    if (numbers.WireDiameter < ThinnestWire) {
+    if (numbers[FieldId::WireDiameter] < ThinnestWire) {
         return Refuse(platform, {MessageId::NoSuchWire}, FieldId::WireDiameter);
     }
-    return CheckFinite(platform, FieldId::WireDiameter, numbers.WireDiameter) &&
-           CheckFinite(platform, FieldId::CoreDiameter, numbers.CoreDiameter) &&
-           CheckFinite(platform, FieldId::Length, numbers.Length) &&
-           CheckFinite(platform, FieldId::Inductance, numbers.Inductance);
+    for (const FieldRow& field : FieldRows) {
+        if (!std::isfinite(numbers[field.Field])) {
+            return Refuse(platform, {MessageId::OutOfRange}, field.Field);
+        }
+    }
+    return true;
 }
 
 bool ValidUnit(int unitIndex) {
@@ -109,37 +113,37 @@ void StoreInductance(CalcState& state, const std::string& text, double value, in
     state.Inductance = value / unit.Divisor;
 }
 
-// Stores the numbers where the current mode keeps them; the wire and core diameters
+// Stores the numbers where the mode's row keeps them; the wire and core diameters
 // whatever the mode.
-bool Store(CalcState& state, const FieldTexts& texts, const FieldNumbers& numbers, int unitIndex) {
-    state.WireDiameter = numbers.WireDiameter;
-    state.CoreDiameter = numbers.CoreDiameter;
-    const ModeRow* row = RowOf(state.Mode);
+bool Store(CalcState& state, const ModeRow* row, const FieldTexts& texts,
+           const FieldNumbers& numbers, int unitIndex) {
+    state.WireDiameter = numbers[FieldId::WireDiameter];
+    state.CoreDiameter = numbers[FieldId::CoreDiameter];
     if (row == nullptr || (row->ReadsInductance() && !ValidUnit(unitIndex))) {
         return false;
     }
     if (row->ReadsInductance()) {
-        StoreInductance(state, texts.Inductance, numbers.Inductance, unitIndex);
+        StoreInductance(state, texts.First, numbers[FieldId::First], unitIndex);
     } else {
-        state.*row->First = numbers.Inductance;
+        state.*row->First = numbers[FieldId::First];
     }
-    state.*row->Fourth = numbers.Length;
+    state.*row->Fourth = numbers[FieldId::Fourth];
     return true;
+}
+
+Outcome<Answer> CalculateRow(const CalcState& state, const ModeRow* row, const FieldTexts& texts) {
+    return row == nullptr ? Outcome<Answer>{} : row->Calculate(state, QuestionOf(state, texts));
 }
 
 } // namespace
 
 FieldRole RoleOf(FieldId field, CalcMode mode) {
+    if (const std::optional<FieldRole> role = FieldRowOf(field).Role) {
+        return *role;
+    }
     const ModeRow* row = RowOf(mode);
-    switch (field) {
-    case FieldId::CoreDiameter:
-        return FieldRole::CoreDiameter;
-    case FieldId::WireDiameter:
-        return FieldRole::WireDiameter;
-    case FieldId::Inductance:
+    if (field == FieldId::First) {
         return row == nullptr ? FieldRole::Inductance : row->FirstRole;
-    case FieldId::Length:
-        break;
     }
     return row == nullptr ? FieldRole::CoreLength : row->FourthRole;
 }
@@ -168,17 +172,19 @@ void ReadInductance(CalcState& state, const std::string& text, int unitIndex) {
 }
 
 bool ReadFields(CalcState& state, const FieldTexts& texts, int unitIndex) {
-    return Store(state, texts, NumbersOf(texts), unitIndex);
+    return Store(state, RowOf(state.Mode), texts, NumbersOf(texts), unitIndex);
 }
 
 Outcome<Answer> Calculate(const CalcState& state, const FieldTexts& texts) {
-    const ModeRow* row = RowOf(state.Mode);
-    return row == nullptr ? Outcome<Answer>{} : row->Calculate(state, QuestionOf(state, texts));
+    return CalculateRow(state, RowOf(state.Mode), texts);
 }
 
 std::optional<Answer> CalculateCommand(CalcState& state, Platform& platform,
                                        const FieldTexts& texts, int unitIndex) {
-    if (!CheckTexts(state, platform, texts)) {
+    // The mode's row, looked up once: the checks, the reading and the calculation
+    // follow it.
+    const ModeRow* row = RowOf(state.Mode);
+    if (!CheckTexts(state, row, platform, texts)) {
         return std::nullopt;
     }
     const FieldNumbers numbers = NumbersOf(texts);
@@ -186,13 +192,13 @@ std::optional<Answer> CalculateCommand(CalcState& state, Platform& platform,
         return std::nullopt;
     }
     Outcome<Answer> outcome;
-    if (Store(state, texts, numbers, unitIndex)) {
-        outcome = Calculate(state, texts);
+    if (Store(state, row, texts, numbers, unitIndex)) {
+        outcome = CalculateRow(state, row, texts);
     }
     for (MessageId message : outcome.Messages) {
         platform.ShowMessage({message});
     }
-    platform.SetFocus(FieldId::Inductance);
+    platform.SetFocus(FieldId::First);
     return std::move(outcome.Value);
 }
 

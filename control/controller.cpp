@@ -21,7 +21,7 @@ void Controller::FillUnitList() {
     for (const UnitEntry& unit : UnitList) {
         units.emplace_back(unit.Text);
     }
-    platform_.FillUnitList(units, StartUnitIndex);
+    platform_.FillList(ControlId::UnitList, units, StartUnitIndex);
 }
 
 void Controller::DetectDecimalMark(const LocaleMarks& locale) {
@@ -41,12 +41,13 @@ std::optional<char32_t> Controller::FilterKey(FieldId field, char32_t key) {
 }
 
 bool Controller::Calculate() {
-    const FieldTexts texts{.Inductance = platform_.FieldText(FieldId::Inductance),
-                           .CoreDiameter = platform_.FieldText(FieldId::CoreDiameter),
-                           .WireDiameter = platform_.FieldText(FieldId::WireDiameter),
-                           .Length = platform_.FieldText(FieldId::Length)};
+    FieldTexts texts;
+    for (const FieldRow& row : FieldRows) {
+        texts.*row.Text = platform_.FieldText(row.Field);
+    }
+    const std::optional<ControlId> units = FieldRowOf(FieldId::First).Units;
     const std::optional<Answer> answer =
-        CalculateCommand(state_, platform_, texts, platform_.SelectedUnit());
+        CalculateCommand(state_, platform_, texts, units ? platform_.SelectedItem(*units) : -1);
     if (answer) {
         AdvanceResultPanel(state_, platform_);
         PrintReport(state_, platform_, answer->Printed);
@@ -70,8 +71,22 @@ void Controller::ShowHelp() {
     }
 }
 
+std::vector<MenuEntry> Controller::MenuEntries(FieldId field) const {
+    const FieldMenu* menu = MenuOf(field);
+    return menu == nullptr ? std::vector<MenuEntry>{}
+                           : menu->Entries(ReportMark(state_.Mark), MaxLength(field));
+}
+
+void Controller::ChooseMenuEntry(FieldId field, std::size_t entry) {
+    const std::vector<MenuEntry> entries = MenuEntries(field);
+    if (entry < entries.size()) {
+        platform_.SetFieldText(field, entries[entry].Text);
+        platform_.SetFieldNote(field, entries[entry].Note);
+    }
+}
+
 void Controller::UnitSelected() {
-    platform_.SetFocus(FieldId::Inductance);
+    platform_.SetFocus(FieldId::First);
 }
 
 void Controller::ShowDetails(PanelId panel) {

@@ -5,9 +5,12 @@
 
 #include "control/calcstate.h"
 #include "control/entry.h"
+#include "control/fieldtable.h"
 #include "control/platform.h"
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace wendova {
 
@@ -30,6 +33,12 @@ public:
     void ShowFormFactorHelp();
     // The About button: the help window of the current layer kind.
     void ShowHelp();
+    // An entry of a field's context menu (control/fieldmenu.h) chosen: its text goes into
+    // the field, its note onto it. Nothing for a field without a menu or an entry it
+    // lacks.
+    void ChooseMenuEntry(FieldId field, std::size_t entry);
+    // The entries of a field's menu in the user's decimal mark; empty without one.
+    std::vector<MenuEntry> MenuEntries(FieldId field) const;
     // The unit list's selection changed.
     void UnitSelected();
     // A panel's "Coil details…": the details of the answer it shows, if any.

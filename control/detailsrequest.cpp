@@ -2,10 +2,14 @@
 #include "control/detailsrequest.h"
 
 #include "control/coildetails.h"
+#include "control/entry.h"
+#include "control/fieldmenu.h"
 #include "control/panels.h"
+#include "control/requests.h"
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace wendova {
 
@@ -14,10 +18,14 @@ std::optional<DetailsRequest> DetailsRequestOn(const CalcState& state, PanelId p
     if (!coil) {
         return std::nullopt;
     }
+    const double wireMetres = std::visit([](const auto& c) { return c.WireDiameter; }, *coil);
+    const char mark = ReportMark(state.Mark);
     return DetailsRequest{.Panel = panel,
                           .Coil = *coil,
                           .Question = QuestionOn(state, panel),
-                          .Mark = ReportMark(state.Mark)};
+                          .Mark = mark,
+                          .WireNote = WireGaugeNote(wireMetres * MillimetresPerMetre, mark,
+                                                    MaxLength(FieldId::WireDiameter))};
 }
 
 physics::CoilDetails WorkOutDetails(const DetailsRequest& request) {
@@ -77,7 +85,7 @@ DetailsShown DetailsShownOn(const CalcState& state, PanelId panel,
         }
         MoveDetails(details, reading.Hertz);
     }
-    const auto rows = DetailsTable(details, request->Mark);
+    const auto rows = DetailsTable(details, request->Mark, request->WireNote);
     return {.Refused = std::nullopt, .Figures = details, .Rows = {rows.begin(), rows.end()}};
 }
 

@@ -25,6 +25,9 @@ struct DetailsRequest {
     std::string Question;
     // The decimal mark of the reports.
     char Mark = '.';
+    // The wire gauge of the coil's wire and its enamelled diameters, if a gauge's
+    // diameter it is (control/fieldmenu.h: WireGaugeNote); empty otherwise.
+    std::string WireNote = {};
 };
 
 // The request for the answer `panel` shows; none when it shows none.

@@ -120,7 +120,8 @@ std::string EngineeringText(double value, std::string_view unit, char mark, int 
            std::string(unit);
 }
 
-std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails& d, char mark) {
+std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails& d, char mark,
+                                                     std::string_view wireNote) {
     const std::string at = " at " + EngineeringText(d.Frequency, "Hz", mark);
     const auto in = [mark](const physics::Figure& f, std::string_view unit) {
         return EngineeringText(f.Value, unit, mark);
@@ -128,9 +129,14 @@ std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails&
     const auto row = [mark](std::string figure, const physics::Figure& f, std::string value) {
         return Row(std::move(figure), f, std::move(value), mark);
     };
+    DetailsRow winding =
+        row("Inductance, real winding", d.ExactInductance, in(d.ExactInductance, "H"));
+    if (!wireNote.empty()) {
+        winding.Note = std::string(wireNote) + (winding.Note.empty() ? "" : "; " + winding.Note);
+    }
     return {{
         row("Inductance, formula", d.FormulaInductance, in(d.FormulaInductance, "H")),
-        row("Inductance, real winding", d.ExactInductance, in(d.ExactInductance, "H")),
+        std::move(winding),
         row("Deviation of the formula", d.FormulaDeviationPercent,
             SignedPercent(d.FormulaDeviationPercent.Value, mark)),
         row("Self-capacitance", d.SelfCapacitance, Picofarads(d.SelfCapacitance.Value, mark)),

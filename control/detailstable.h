@@ -25,9 +25,10 @@ inline constexpr std::size_t DetailsRowCount = 11;
 // The rows top to bottom: the formula's and the real winding's inductance, the
 // deviation, the self-capacitance, the self-resonance and the wire's half-wave frequency
 // beside it, the DC resistance, the AC resistance, the reactance, the effective inductance
-// and Q, numbers written with `mark` as the decimal mark, those in the notes too.
-std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails& details,
-                                                     char mark);
+// and Q, numbers written with `mark` as the decimal mark. A `wireNote` (the wire's gauge)
+// opens the note of the real winding's inductance, whose pitch it bears on.
+std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails& details, char mark,
+                                                     std::string_view wireNote = {});
 
 // What the figures rest on, in one line, as the details windows show it above their plot;
 // the methods help holds them in full.

@@ -2,6 +2,7 @@
 #include "control/entry.h"
 
 #include "control/decimal.h"
+#include "control/fieldtable.h"
 #include "control/utf8.h"
 
 #include <string>
@@ -60,15 +61,7 @@ DecimalMark DetectDecimalMark(const LocaleMarks& locale) {
 }
 
 std::size_t MaxLength(FieldId field) {
-    switch (field) {
-    case FieldId::Inductance:
-    case FieldId::WireDiameter:
-        return 4;
-    case FieldId::CoreDiameter:
-    case FieldId::Length:
-        break;
-    }
-    return 5;
+    return FieldRowOf(field).MaxLength;
 }
 
 KeyVerdict FilterEntryKey(FieldId field, std::string_view text, char32_t key, DecimalMark mark) {

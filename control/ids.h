@@ -23,12 +23,14 @@ enum class CalcMode {
 // The decimal mark of the user's locale.
 enum class DecimalMark { Unset, Point, Comma };
 
-// The four entry fields.
+// The four entry fields, by position: the diameters mean the same in every mode; what
+// the first and the fourth hold, the mode's row says (control/modetable.h). The field
+// table (control/fieldtable.h) says how each is read.
 enum class FieldId {
-    Inductance,   // the inductance, or the turns, or the coil depth, by mode
+    First,        // the inductance, the turns or the coil depth
     CoreDiameter, // mm
     WireDiameter, // mm
-    Length        // the interval between turns, the coil length or the core length, mm
+    Fourth        // the interval between turns, the coil length or the core length, mm
 };
 
 // The three result panels, left to right.
@@ -52,19 +54,25 @@ enum class ControlId {
 
 enum class HelpWindowId { OneLayer, Multilayer };
 
-// Colours as 0xRRGGBB.
+// The window's colours as 0xRRGGBB, by their names: the one place they are stated.
 namespace colour {
 inline constexpr unsigned White = 0xFFFFFF;
-inline constexpr unsigned Grey = 0xC0C0C0;
+inline constexpr unsigned Grey = 0xC0C0C0; // also the silver of fields and panels
+inline constexpr unsigned Silver = Grey;
+inline constexpr unsigned DarkGrey = 0x808080; // the credit line
 inline constexpr unsigned Black = 0x000000;
 inline constexpr unsigned Red = 0xFF0000;
+inline constexpr unsigned Maroon = 0x800000;
+inline constexpr unsigned Lime = 0x00FF00;
+inline constexpr unsigned Aqua = 0x00FFFF;
+inline constexpr unsigned LightSlateBlue = 0x8080FF;
 } // namespace colour
 
 inline constexpr ControlId AllOptions[] = {ControlId::FindInductanceOption,
                                            ControlId::FindTurnsOption, ControlId::OneLayerOption,
                                            ControlId::MultilayerOption};
-inline constexpr FieldId AllFields[] = {FieldId::Inductance, FieldId::CoreDiameter,
-                                        FieldId::WireDiameter, FieldId::Length};
+inline constexpr FieldId AllFields[] = {FieldId::First, FieldId::CoreDiameter,
+                                        FieldId::WireDiameter, FieldId::Fourth};
 inline constexpr PanelId AllPanels[] = {PanelId::Left, PanelId::Middle, PanelId::Right};
 
 } // namespace wendova

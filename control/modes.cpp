@@ -19,7 +19,7 @@ void Dress(Platform& platform, const ModeRow& row) {
     platform.SetVisible(ControlId::MillimetreLabel, showsMillimetres);
     platform.SetVisible(ControlId::UnitList, row.ReadsInductance());
     platform.SetCaption(ControlId::LengthCaption, row.FourthCaption);
-    platform.SetFieldText(FieldId::Length, row.FourthText);
+    platform.SetFieldText(FieldId::Fourth, row.FourthText);
     platform.SetVisible(ControlId::OneLayerDiagram, row.OneLayerDiagram);
     platform.SetVisible(ControlId::MultilayerDiagram, !row.OneLayerDiagram);
     platform.SetCaption(ControlId::AboutButton, row.AboutCaption);
@@ -98,7 +98,7 @@ void ApplyMode(CalcState& state, Platform& platform) {
     if (const ModeRow* row = RowOf(state.Mode)) {
         Dress(platform, *row);
     }
-    platform.SetFocus(FieldId::Inductance);
+    platform.SetFocus(FieldId::First);
 }
 
 } // namespace wendova

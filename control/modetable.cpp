@@ -32,20 +32,19 @@ std::string Wires(const FieldTexts& texts) {
 // An interval that reads as zero is left out.
 std::string OneLayerTurnsQuestion(const CalcState& state, const FieldTexts& texts) {
     return state.InductanceLabel + Wires(texts) +
-           (state.TurnSpacing != 0 ? ", interval " + texts.Length + " mm" : "");
+           (state.TurnSpacing != 0 ? ", interval " + texts.Fourth + " mm" : "");
 }
 
 std::string OneLayerInductanceQuestion(const CalcState&, const FieldTexts& texts) {
-    return texts.Inductance + " turns" + Wires(texts) + ", length " + texts.Length + " mm";
+    return texts.First + " turns" + Wires(texts) + ", length " + texts.Fourth + " mm";
 }
 
 std::string MultilayerTurnsQuestion(const CalcState& state, const FieldTexts& texts) {
-    return state.InductanceLabel + Wires(texts) + ", core length " + texts.Length + " mm";
+    return state.InductanceLabel + Wires(texts) + ", core length " + texts.Fourth + " mm";
 }
 
 std::string MultilayerInductanceQuestion(const CalcState&, const FieldTexts& texts) {
-    return "depth " + texts.Inductance + " mm" + Wires(texts) + ", core length " + texts.Length +
-           " mm";
+    return "depth " + texts.First + " mm" + Wires(texts) + ", core length " + texts.Fourth + " mm";
 }
 
 constexpr ModeRow Rows[] = {

@@ -14,12 +14,13 @@
 
 namespace wendova {
 
-// The four field texts as they stand; the question blocks quote them.
+// The four field texts as they stand, one member a field (control/fieldtable.h); the
+// question blocks quote them.
 struct FieldTexts {
-    std::string Inductance; // or the turns, or the coil depth
+    std::string First; // the inductance, the turns or the coil depth
     std::string CoreDiameter;
     std::string WireDiameter;
-    std::string Length; // the interval, the coil length or the core length
+    std::string Fourth; // the interval, the coil length or the core length
 };
 
 // What a Calculate that was not refused prints, and the coil it tells of.

@@ -23,10 +23,10 @@ template <typename Id> struct NameRow {
 };
 
 inline constexpr NameRow<FieldId> Fields[] = {
-    {FieldId::Inductance, "IndNAlt"},
+    {FieldId::First, "IndNAlt"},
     {FieldId::CoreDiameter, "Dnucleo"},
     {FieldId::WireDiameter, "Dfio"},
-    {FieldId::Length, "EspComp"},
+    {FieldId::Fourth, "EspComp"},
 };
 
 inline constexpr NameRow<PanelId> Panels[] = {

@@ -26,6 +26,9 @@ public:
     // A field's whole text, UTF-8. Setting it runs no key filter.
     virtual std::string FieldText(FieldId field) const = 0;
     virtual void SetFieldText(FieldId field, const std::string& text) = 0;
+    // What the field's text stands for, as its tooltip and accessible description, until
+    // the text next changes.
+    virtual void SetFieldNote(FieldId field, const std::string& note) = 0;
 
     // Erases the panel and homes its print position.
     virtual void ClearPanel(PanelId panel) = 0;
@@ -45,9 +48,10 @@ public:
     // selection handler again.
     virtual void CheckOption(ControlId option) = 0;
 
-    // The unit list: filled once, always with a selection afterwards; -1 before.
-    virtual void FillUnitList(const std::vector<std::string>& units, int selected) = 0;
-    virtual int SelectedUnit() const = 0;
+    // A list, named by its control: filled once, always with a selection afterwards;
+    // -1 before.
+    virtual void FillList(ControlId list, const std::vector<std::string>& items, int selected) = 0;
+    virtual int SelectedItem(ControlId list) const = 0;
 
     // Opens the help window, or raises it when already open.
     virtual void ShowHelp(HelpWindowId window) = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "control/questions.h"
 
+#include "control/fieldtable.h"
+
 namespace wendova {
 
 namespace {
@@ -11,7 +13,12 @@ std::string FirstQuoted(const ModeRow& row, const CalcState& state, const FieldT
     if (row.ReadsInductance()) {
         return state.InductanceLabel;
     }
-    return row.FirstUnit == nullptr ? texts.Inductance : texts.Inductance + " " + row.FirstUnit;
+    return row.FirstUnit == nullptr ? texts.First : texts.First + " " + row.FirstUnit;
+}
+
+// A field whose caption no mode changes, as the question quotes it.
+std::string Quoted(FieldId field, const std::string& text) {
+    return std::string(FieldRowOf(field).Caption) + " = " + text + " mm";
 }
 
 } // namespace
@@ -22,9 +29,9 @@ QuestionLines QuestionOf(const CalcState& state, const FieldTexts& texts) {
         return {};
     }
     return {std::string(row->FirstCaption) + " = " + FirstQuoted(*row, state, texts),
-            "Core diameter = " + texts.CoreDiameter + " mm",
-            "Wire diameter = " + texts.WireDiameter + " mm",
-            row->FourthCaption + (row->FourthEquals + texts.Length) + " mm"};
+            Quoted(FieldId::CoreDiameter, texts.CoreDiameter),
+            Quoted(FieldId::WireDiameter, texts.WireDiameter),
+            row->FourthCaption + (row->FourthEquals + texts.Fourth) + " mm"};
 }
 
 std::string ShortQuestionOf(const CalcState& state, const FieldTexts& texts) {

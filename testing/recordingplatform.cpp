@@ -6,6 +6,7 @@
 #include "control/modes.h"
 #include "control/names.h"
 #include "control/utf8.h"
+#include "layout/controltable.h"
 
 #include <cstdio>
 
@@ -32,21 +33,29 @@ void EraseLastCharacter(std::string& text) {
 
 } // namespace
 
+// The screen of a newly created main window is the layout table's: the fields' texts,
+// the panels' backgrounds and the controls it hides.
 void RecordingPlatform::Reset() {
-    fields_ = {{FieldId::Inductance, ""},
-               {FieldId::CoreDiameter, ""},
-               {FieldId::WireDiameter, ""},
-               {FieldId::Length, "0"}};
-    panels_ = {{PanelId::Left, {}}, {PanelId::Middle, {}}, {PanelId::Right, {}}};
-    visible_ = {{ControlId::OneLayerDiagram, false},
-                {ControlId::MultilayerDiagram, false},
-                {ControlId::FormFactorNotice, false}};
+    fields_.clear();
+    notes_.clear();
+    panels_.clear();
+    visible_.clear();
+    for (const ControlRow& row : MainWindowControls()) {
+        if (const std::optional<FieldId> field = names::Named(names::Fields, row.Name)) {
+            fields_[*field] = row.Caption;
+        } else if (const std::optional<PanelId> panel = names::Named(names::Panels, row.Name)) {
+            panels_[*panel].Background = row.Back;
+        } else if (const std::optional<ControlId> control = names::Named(names::Controls, row.Name);
+                   control && row.Hidden) {
+            visible_[*control] = false;
+        }
+    }
     captions_.clear();
     captionColours_.clear();
     checked_.clear();
-    units_.clear();
-    selectedUnit_ = -1;
-    focus_ = FieldId::Inductance;
+    lists_.clear();
+    selected_.clear();
+    focus_ = FieldId::First;
     messages_.clear();
     help_.clear();
     details_.clear();
@@ -79,8 +88,28 @@ std::string RecordingPlatform::FieldText(FieldId field) const {
 }
 
 void RecordingPlatform::SetFieldText(FieldId field, const std::string& text) {
+    Changed(field);
     fields_[field] = text;
     Line(std::string("field ") + Name(field) + ": " + text);
+}
+
+void RecordingPlatform::SetFieldNote(FieldId field, const std::string& note) {
+    notes_[field] = note;
+    Line(std::string("note ") + Name(field) + ": " + note);
+}
+
+std::string RecordingPlatform::FieldNote(FieldId field) const {
+    const auto found = notes_.find(field);
+    return found == notes_.end() ? std::string() : found->second;
+}
+
+void RecordingPlatform::PasteText(FieldId field, const std::string& text) {
+    Changed(field);
+    fields_[field] = text;
+}
+
+void RecordingPlatform::Changed(FieldId field) {
+    notes_.erase(field);
 }
 
 void RecordingPlatform::ClearPanel(PanelId panel) {
@@ -142,21 +171,29 @@ bool RecordingPlatform::IsOptionChecked(ControlId option) const {
     return found != checked_.end() && found->second;
 }
 
-void RecordingPlatform::FillUnitList(const std::vector<std::string>& units, int selected) {
-    units_ = units;
-    selectedUnit_ = selected;
-    std::string text = "units:";
-    for (const std::string& unit : units) {
-        text += " [" + unit + "]";
+// The transcripts call the unit list "units"; any other list goes by its name.
+void RecordingPlatform::FillList(ControlId list, const std::vector<std::string>& items,
+                                 int selected) {
+    lists_[list] = items;
+    selected_[list] = selected;
+    std::string text = list == ControlId::UnitList ? "units:" : std::string(Name(list)) + ":";
+    for (const std::string& item : items) {
+        text += " [" + item + "]";
     }
     Line(text + " selected " + std::to_string(selected));
 }
 
-bool RecordingPlatform::SelectUnit(int index) {
-    if (index < 0 || index >= static_cast<int>(units_.size())) {
+int RecordingPlatform::SelectedItem(ControlId list) const {
+    const auto found = selected_.find(list);
+    return found == selected_.end() ? -1 : found->second;
+}
+
+bool RecordingPlatform::SelectItem(ControlId list, int index) {
+    const auto found = lists_.find(list);
+    if (found == lists_.end() || index < 0 || index >= static_cast<int>(found->second.size())) {
         return false;
     }
-    selectedUnit_ = index;
+    selected_[list] = index;
     return true;
 }
 
@@ -179,6 +216,7 @@ void RecordingPlatform::TypeIntoField(FieldId field, char32_t key) {
         text += EncodeUtf8(key);
     }
     if (text != before) {
+        Changed(field);
         Line(std::string("field ") + Name(field) + ": " + text);
     }
 }

@@ -39,6 +39,7 @@ public:
     void Beep() override;
     std::string FieldText(FieldId field) const override;
     void SetFieldText(FieldId field, const std::string& text) override;
+    void SetFieldNote(FieldId field, const std::string& note) override;
     void ClearPanel(PanelId panel) override;
     void SetPanelBackground(PanelId panel, unsigned rgb) override;
     void SetPanelBold(PanelId panel, bool bold) override;
@@ -48,18 +49,20 @@ public:
     void SetCaption(ControlId control, const std::string& caption) override;
     void SetCaptionColour(ControlId control, unsigned rgb) override;
     void CheckOption(ControlId option) override;
-    void FillUnitList(const std::vector<std::string>& units, int selected) override;
-    int SelectedUnit() const override { return selectedUnit_; }
+    void FillList(ControlId list, const std::vector<std::string>& items, int selected) override;
+    int SelectedItem(ControlId list) const override;
     void ShowHelp(HelpWindowId window) override;
     void ShowDetails(const DetailsRequest& request) override;
 
-    // What the user does without the program: paste a text, pick a unit.
-    void PasteText(FieldId field, const std::string& text) { fields_[field] = text; }
-    bool SelectUnit(int index);
+    // What the user does without the program: paste a text, pick an item of a list.
+    void PasteText(FieldId field, const std::string& text);
+    bool SelectItem(ControlId list, int index);
     // A key that reached the field after the filter: appends it, or erases the last
     // character for backspace. Writes the field line when the text changed.
     void TypeIntoField(FieldId field, char32_t key);
 
+    // The field's note; empty once its text changed.
+    std::string FieldNote(FieldId field) const;
     bool IsOptionChecked(ControlId option) const;
     bool IsVisible(ControlId control) const;
     std::string Caption(ControlId control) const;
@@ -78,15 +81,19 @@ private:
     void Line(const std::string& text) const;
 
     std::ostream* out_;
+    // A field's text changed: its note goes.
+    void Changed(FieldId field);
+
     std::map<FieldId, std::string> fields_;
+    std::map<FieldId, std::string> notes_;
     std::map<PanelId, RecordedPanel> panels_;
     std::map<ControlId, bool> visible_;
     std::map<ControlId, std::string> captions_;
     std::map<ControlId, unsigned> captionColours_;
     std::map<ControlId, bool> checked_;
-    std::vector<std::string> units_;
-    int selectedUnit_ = -1;
-    FieldId focus_ = FieldId::Inductance;
+    std::map<ControlId, std::vector<std::string>> lists_;
+    std::map<ControlId, int> selected_;
+    FieldId focus_ = FieldId::First;
     std::vector<Message> messages_;
     std::vector<HelpWindowId> help_;
     std::vector<PanelId> details_;

@@ -7,8 +7,8 @@
 #include "calc/report.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <type_traits>
 

@@ -2,6 +2,7 @@
 #include "testing/scriptsession.h"
 
 #include "control/detailsrequest.h"
+#include "control/fieldtable.h"
 #include "control/names.h"
 #include "control/panels.h"
 #include "control/utf8.h"
@@ -57,10 +58,12 @@ void ScriptSession::Run(const std::string& line) {
     } else if (command == "option") {
         Option(WholeNumber(rest));
     } else if (command == "unit") {
-        if (!platform_.SelectUnit(WholeNumber(rest))) {
+        if (!platform_.SelectItem(ControlId::UnitList, WholeNumber(rest))) {
             throw ScriptError("no unit " + rest + " in the list");
         }
         controller_->UnitSelected();
+    } else if (command == "gauge") {
+        Gauge(rest);
     } else if (command == "set" || command == "type" || command == "key") {
         FieldCommand(command, rest);
     } else if (command == "calculate") {
@@ -114,6 +117,23 @@ void ScriptSession::FieldCommand(const std::string& command, const std::string& 
     } else {
         Key(*field, static_cast<char32_t>(WholeNumber(text)));
     }
+}
+
+// An entry of a field's context menu, by the name the menu knows it by: `gauge Dfio
+// 24AWG`.
+void ScriptSession::Gauge(const std::string& rest) {
+    const auto space = rest.find(' ');
+    const std::optional<FieldId> field = names::Named(names::Fields, rest.substr(0, space));
+    const FieldMenu* menu = field ? MenuOf(*field) : nullptr;
+    if (menu == nullptr) {
+        throw ScriptError("no field with a menu '" + rest.substr(0, space) + "'");
+    }
+    const std::string name = space == std::string::npos ? "" : rest.substr(space + 1);
+    const std::optional<std::size_t> entry = menu->Named(name);
+    if (!entry) {
+        throw ScriptError("no entry '" + name + "' in the menu of " + Name(*field));
+    }
+    controller_->ChooseMenuEntry(*field, *entry);
 }
 
 void ScriptSession::Key(FieldId field, char32_t code) {

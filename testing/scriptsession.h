@@ -3,8 +3,8 @@
 // the recording screen: the replay driver's and the fuzzer's common vocabulary.
 //
 //   reset | locale point|comma|none | start | option N | unit I | set FIELD TEXT
-//   type FIELD TEXT | key FIELD CODE | calculate | notice | about | panels
-//   details PANEL [FREQUENCY_HZ]
+//   type FIELD TEXT | key FIELD CODE | gauge FIELD NAME | calculate | notice | about
+//   panels | details PANEL [FREQUENCY_HZ]
 #pragma once
 
 #include "control/controller.h"
@@ -51,6 +51,7 @@ private:
     void Locale(const std::string& name);
     void Option(int number);
     void FieldCommand(const std::string& command, const std::string& rest);
+    void Gauge(const std::string& rest);
     void Key(FieldId field, char32_t code);
     void Calculate();
     void Details(const std::string& rest);

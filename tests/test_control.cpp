@@ -42,10 +42,10 @@ struct Window {
     }
 
     void Fill(const char* first, const char* core, const char* wire, const char* fourth) {
-        Screen.PasteText(FieldId::Inductance, first);
+        Screen.PasteText(FieldId::First, first);
         Screen.PasteText(FieldId::CoreDiameter, core);
         Screen.PasteText(FieldId::WireDiameter, wire);
-        Screen.PasteText(FieldId::Length, fourth);
+        Screen.PasteText(FieldId::Fourth, fourth);
     }
 
     // The mode of the two options, the four fields pasted, then Calculate.
@@ -118,7 +118,7 @@ void TestControl::checks_data() {
     QTest::addColumn<Shown>("message");      // none when the calculation runs
     QTest::addColumn<FieldId>("focus");
     QTest::addColumn<QString>("fourthAfter");
-    const auto I = FieldId::Inductance;
+    const auto I = FieldId::First;
     const auto FindL = ControlId::FindInductanceOption;
     const auto FindN = ControlId::FindTurnsOption;
     const auto One = ControlId::OneLayerOption;
@@ -135,11 +135,11 @@ void TestControl::checks_data() {
     QTest::newRow("core zero") << FindN << One << QStringList{"", "0", "0.5", "0"} << Zero
                                << FieldId::CoreDiameter << "0";
     QTest::newRow("fourth lone comma is blank")
-        << FindN << One << QStringList{"", "10", "0.5", ","} << Blank << FieldId::Length << ",";
+        << FindN << One << QStringList{"", "10", "0.5", ","} << Blank << FieldId::Fourth << ",";
     QTest::newRow("multilayer fourth zero is emptied")
-        << FindN << Many << QStringList{"", "10", "0.5", "0"} << Zero << FieldId::Length << "";
+        << FindN << Many << QStringList{"", "10", "0.5", "0"} << Zero << FieldId::Fourth << "";
     QTest::newRow("one layer L fourth zero kept")
-        << FindL << One << QStringList{"", "10", "0.5", "0"} << Zero << FieldId::Length << "0";
+        << FindL << One << QStringList{"", "10", "0.5", "0"} << Zero << FieldId::Fourth << "0";
     QTest::newRow("interval zero is valid")
         << FindN << One << QStringList{"10", "10", "0.5", "0"} << None << I << "0";
     QTest::newRow("first blank") << FindN << One << QStringList{"", "10", "0.5", "0"} << Blank << I
@@ -171,18 +171,18 @@ void TestControl::checks_data() {
         << foreign(FieldRole::WireDiameter) << FieldId::WireDiameter << "0";
     QTest::newRow("emoji in the interval")
         << FindN << One << QStringList{"10", "10", "0.5", "\U0001F600"}
-        << foreign(FieldRole::TurnInterval) << FieldId::Length << "\U0001F600";
+        << foreign(FieldRole::TurnInterval) << FieldId::Fourth << "\U0001F600";
     QTest::newRow("turns with a sign") << FindL << One << QStringList{"-5", "10", "0.5", "10"}
                                        << foreign(FieldRole::Turns) << I << "10";
     QTest::newRow("coil length with an exponent")
         << FindL << One << QStringList{"5", "10", "0.5", "1e3"} << foreign(FieldRole::CoilLength)
-        << FieldId::Length << "1e3";
+        << FieldId::Fourth << "1e3";
     QTest::newRow("coil depth with letters")
         << FindL << Many << QStringList{"abc", "10", "0.5", "10"} << foreign(FieldRole::CoilDepth)
         << I << "10";
     QTest::newRow("core length with a micro sign")
         << FindN << Many << QStringList{"10", "10", "0.5", "5\u00B5"}
-        << foreign(FieldRole::CoreLength) << FieldId::Length << "5\u00B5";
+        << foreign(FieldRole::CoreLength) << FieldId::Fourth << "5\u00B5";
     QTest::newRow("field order holds: wire before core")
         << FindN << One << QStringList{"x", "y", "z", "0"} << foreign(FieldRole::WireDiameter)
         << FieldId::WireDiameter << "0";
@@ -216,7 +216,7 @@ void TestControl::checks() {
     QCOMPARE(w.Messages(), message);
     QCOMPARE(printed, message.isEmpty());
     QCOMPARE(w.Screen.Focus(), focus);
-    QCOMPARE(w.Field(FieldId::Length), fourthAfter);
+    QCOMPARE(w.Field(FieldId::Fourth), fourthAfter);
 }
 
 // A number with spaces or format characters around it gives the answer of the plain
@@ -329,12 +329,12 @@ void TestControl::modeChangeKeepsTextsAndClearsPanels() {
         QVERIFY(w.Lines(panel).isEmpty());
         QCOMPARE(w.Screen.Panel(panel).Background, colour::Grey);
     }
-    QCOMPARE(w.Field(FieldId::Inductance), QString("10"));
+    QCOMPARE(w.Field(FieldId::First), QString("10"));
     QCOMPARE(w.Field(FieldId::CoreDiameter), QString("10"));
     QCOMPARE(w.Field(FieldId::WireDiameter), QString("0.5"));
-    QCOMPARE(w.Field(FieldId::Length), QString(""));
+    QCOMPARE(w.Field(FieldId::Fourth), QString(""));
     // The first report after the change goes to the left panel again.
-    w.Screen.PasteText(FieldId::Length, "20");
+    w.Screen.PasteText(FieldId::Fourth, "20");
     QVERIFY(w.Calculator.Calculate());
     QCOMPARE(ActivePanel(w.Calculator.State()), PanelId::Left);
 }

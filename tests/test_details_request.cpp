@@ -31,7 +31,7 @@ struct Answered {
         Calculator.SelectStartMode();
         Calculator.FillUnitList();
         Calculator.DetectDecimalMark({U'.', U','});
-        Screen.PasteText(FieldId::Inductance, "10");
+        Screen.PasteText(FieldId::First, "10");
         Screen.PasteText(FieldId::CoreDiameter, "10");
         Screen.PasteText(FieldId::WireDiameter, "0.5");
         if (!Calculator.Calculate()) {

@@ -99,21 +99,21 @@ void TestEntry::filterEntryKey_data() {
     QTest::newRow("comma passes under a decimal comma")
         << FieldId::WireDiameter << "2" << uint(',') << V << int(',') << false;
     QTest::newRow("letter swallowed silently")
-        << FieldId::Inductance << "" << uint('a') << P << -1 << false;
-    QTest::newRow("minus swallowed") << FieldId::Inductance << "" << uint('-') << V << -1 << false;
-    QTest::newRow("space swallowed") << FieldId::Inductance << "" << uint(' ') << P << -1 << false;
+        << FieldId::First << "" << uint('a') << P << -1 << false;
+    QTest::newRow("minus swallowed") << FieldId::First << "" << uint('-') << V << -1 << false;
+    QTest::newRow("space swallowed") << FieldId::First << "" << uint(' ') << P << -1 << false;
     QTest::newRow("Ctrl+V counts as any key")
-        << FieldId::Inductance << "" << 22u << P << -1 << false;
+        << FieldId::First << "" << 22u << P << -1 << false;
     QTest::newRow("fifth in the wire field refused")
         << FieldId::WireDiameter << "1.25" << uint('5') << P << -1 << false;
     QTest::newRow("fifth in the first field refused")
-        << FieldId::Inductance << "1000" << uint('0') << P << -1 << false;
+        << FieldId::First << "1000" << uint('0') << P << -1 << false;
     QTest::newRow("fifth in the core field passes")
         << FieldId::CoreDiameter << "1000" << uint('0') << P << int('0') << false;
     QTest::newRow("sixth in the core field refused")
         << FieldId::CoreDiameter << "10000" << uint('0') << P << -1 << false;
     QTest::newRow("sixth in the length field refused")
-        << FieldId::Length << "10000" << uint('0') << P << -1 << false;
+        << FieldId::Fourth << "10000" << uint('0') << P << -1 << false;
     QTest::newRow("limit before conversion")
         << FieldId::WireDiameter << "1234" << uint(',') << P << -1 << false;
     QTest::newRow("backspace at the limit")

@@ -240,16 +240,16 @@ void TestProperties::randomPresses() {
     for (int press = 0; press < PressesPerRow; ++press) {
         if (draw.OneIn(8)) {
             const FieldTexts huge = HugeCoil(draw, mode);
-            session.Platform.PasteText(FieldId::Inductance, huge.Inductance);
+            session.Platform.PasteText(FieldId::First, huge.First);
             session.Platform.PasteText(FieldId::CoreDiameter, huge.CoreDiameter);
             session.Platform.PasteText(FieldId::WireDiameter, huge.WireDiameter);
-            session.Platform.PasteText(FieldId::Length, huge.Length);
+            session.Platform.PasteText(FieldId::Fourth, huge.Fourth);
         } else {
             for (FieldId field : AllFields) {
                 Enter(draw, session.Calculator, session.Platform, field, FieldText(draw));
             }
         }
-        session.Platform.SelectUnit(static_cast<int>(draw.Below(4)));
+        session.Platform.SelectItem(ControlId::UnitList, static_cast<int>(draw.Below(4)));
         const int panelBefore = session.Calculator.State().PanelIndex;
         const std::string fault = PressAndCheck(session.Calculator, session.Platform);
         QVERIFY2(fault.empty(), (fault + " (press " + std::to_string(press) + ")").c_str());
@@ -320,7 +320,7 @@ void TestProperties::checksCatchFaults() {
     Controller calculator(platform);
     calculator.SelectStartMode();
     calculator.FillUnitList();
-    platform.PasteText(FieldId::Inductance, "10");
+    platform.PasteText(FieldId::First, "10");
     platform.PasteText(FieldId::CoreDiameter, "10");
     platform.PasteText(FieldId::WireDiameter, "0.5");
     std::string fault;

@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 #include "ui/framebox.h"
 #include "ui/noticeframe.h"
+#include "ui/resources.h"
 #include "ui/resultpanel.h"
 #include "ui/svgicon.h"
 #include "ui/svgpicture.h"
@@ -21,9 +22,9 @@ namespace wendova {
 
 namespace {
 
-constexpr QRgb ButtonFace = 0xC0C0C0;
+constexpr QRgb ButtonFace = colour::Grey;
 
-QColor Colour(int rgb) {
+QColor Colour(unsigned rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
@@ -43,7 +44,7 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
     case ControlKind::Combo:
         return new QComboBox(parent);
     case ControlKind::Image:
-        return new SvgPicture(caption, parent);
+        return new SvgPicture(ResourcePath(row.Caption), parent);
     case ControlKind::Button:
         return new QPushButton(caption, parent);
     case ControlKind::Panel:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/controltable.h"
+#include "layout/controltable.h"
 
 #include <QHash>
 #include <QPalette>

@@ -47,7 +47,7 @@ QSize Bounded(QSize size, const QRect& area) {
 } // namespace
 
 DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* owner)
-    : QWidget(owner, Qt::Window), mark_(QLatin1Char(request.Mark)) {
+    : QWidget(owner, Qt::Window), mark_(QLatin1Char(request.Mark)), wireNote_(request.WireNote) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("CoilDetails"));
     setWindowTitle(tr("Details: %1").arg(QString::fromStdString(request.Question)));
@@ -233,7 +233,7 @@ void DetailsWindow::ShowReading(const FrequencyReading& reading) {
 
 void DetailsWindow::Fill() {
     const physics::CoilDetails& d = *details_;
-    const auto rows = DetailsTable(d, mark_.toLatin1());
+    const auto rows = DetailsTable(d, mark_.toLatin1(), wireNote_);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         SetRow(int(row), rows[row]);
     }

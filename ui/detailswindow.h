@@ -60,6 +60,8 @@ private:
     void Copy() const;
 
     QChar mark_;
+    // The wire gauge of the request's wire, opening a row's note (DetailsTable).
+    std::string wireNote_;
     QScrollArea* scroll_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLineEdit* frequency_ = nullptr;

@@ -39,12 +39,24 @@ void EntryField::DropHistory() {
 }
 
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
+    Popup(event->globalPos());
+}
+
+void EntryField::OpenMenu() {
+    Popup(mapToGlobal(cursorRect().bottomLeft()));
+}
+
+void EntryField::Popup(const QPoint& globalPos) {
     QMenu* menu = createStandardContextMenu();
     if (!isReadOnly()) {
         RemoveUndoRedo(*menu);
     }
+    if (extend_) {
+        menu->addSeparator();
+        extend_(*menu);
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    menu->popup(globalPos);
 }
 
 } // namespace wendova

@@ -3,6 +3,7 @@
 
 #include "control/names.h"
 #include "ui/fonts.h"
+#include "ui/resources.h"
 #include "ui/svgicon.h"
 #include "ui/twips.h"
 #include "ui/x11.h"
@@ -23,7 +24,7 @@ constexpr int Margin = 10;
 
 // The three parts of a help text, split at its <!--legend--> and <!--advice--> marks.
 QStringList Parts(const char* resource) {
-    QFile file(QString::fromLatin1(resource));
+    QFile file(ResourcePath(resource));
     file.open(QIODevice::ReadOnly);
     const QString html = QString::fromUtf8(file.readAll());
     const qsizetype legend = html.indexOf(QLatin1String("<!--legend-->"));

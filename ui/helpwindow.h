@@ -4,7 +4,7 @@
 #pragma once
 
 #include "control/ids.h"
-#include "ui/controltable.h"
+#include "layout/controltable.h"
 
 #include <QPointer>
 #include <QWidget>

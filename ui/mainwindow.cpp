@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/mainwindow.h"
 
+#include "control/fieldtable.h"
 #include "control/names.h"
 #include "control/panels.h"
 
+#include "layout/controltable.h"
 #include "ui/controlbuilder.h"
-#include "ui/controltable.h"
+#include "ui/entryfield.h"
 #include "ui/fonts.h"
 #include "ui/noticeframe.h"
 #include "ui/resultpanel.h"
@@ -19,6 +21,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -84,11 +87,13 @@ void MainWindow::Wire() {
     controls_.CalculateButton->setDefault(true);
     connect(controls_.CalculateButton, &QPushButton::clicked, this, &MainWindow::RunCalculate);
     // Return on the focused About button presses it rather than the default button.
-    controls_.AboutButton->setAutoDefault(true);
-    connect(controls_.AboutButton, &QPushButton::clicked, this, [this] { controller_.ShowHelp(); });
-    connect(controls_.FormFactorNotice, &NoticeFrame::Clicked, this,
-            [this] { controller_.ShowFormFactorHelp(); });
-    connect(controls_.Units, &QComboBox::activated, this, [this] { controller_.UnitSelected(); });
+    QPushButton* about = controls_.Button(ControlId::AboutButton);
+    about->setAutoDefault(true);
+    connect(about, &QPushButton::clicked, this, [this] { controller_.ShowHelp(); });
+    connect(qobject_cast<NoticeFrame*>(controls_.Control(ControlId::FormFactorNotice)),
+            &NoticeFrame::Clicked, this, [this] { controller_.ShowFormFactorHelp(); });
+    connect(controls_.List(ControlId::UnitList), &QComboBox::activated, this,
+            [this] { controller_.UnitSelected(); });
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
             &MainWindow::CopyReport);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
@@ -128,8 +133,24 @@ void MainWindow::TabToSelectedOptions() {
     }
 }
 
+// A field with a menu of values (control/fieldmenu.h) offers it as a submenu of its
+// context menu, its entries in the user's decimal mark.
 void MainWindow::WireField(FieldId field) {
     controls_.Field(field)->installEventFilter(this);
+    const FieldMenu* menu = MenuOf(field);
+    auto* edit = qobject_cast<EntryField*>(controls_.Field(field));
+    if (menu == nullptr || edit == nullptr) {
+        return;
+    }
+    edit->ExtendMenu([this, field, menu](QMenu& standard) {
+        QMenu* choices = standard.addMenu(QString::fromUtf8(menu->Caption));
+        const std::vector<MenuEntry> entries = controller_.MenuEntries(field);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            connect(choices->addAction(QString::fromStdString(entries[i].Label)),
+                    &QAction::triggered, this,
+                    [this, field, i] { controller_.ChooseMenuEntry(field, i); });
+        }
+    });
 }
 
 void MainWindow::RunCalculate() {
@@ -167,6 +188,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         event->type() == QEvent::Move || event->type() == QEvent::Resize) {
         // After the event has done its work: a hidden control gives its focus away.
         QMetaObject::invokeMethod(this, &MainWindow::FollowFocus, Qt::QueuedConnection);
+    }
+    if (auto* field = qobject_cast<EntryField*>(watched);
+        field != nullptr && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10 &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::ShiftModifier) {
+        field->OpenMenu();
+        return true;
     }
     const bool typed = event->type() == QEvent::KeyPress;
     const bool composed = event->type() == QEvent::InputMethod;

@@ -55,6 +55,20 @@ void QtPlatform::SetFieldText(FieldId field, const std::string& text) {
     controls_.Field(field)->setText(Text(text));
 }
 
+// The note stays until the text next changes, by the user or the program.
+void QtPlatform::SetFieldNote(FieldId field, const std::string& note) {
+    QLineEdit* edit = controls_.Field(field);
+    edit->setToolTip(Text(note));
+    edit->setAccessibleDescription(Text(note));
+    QObject::connect(
+        edit, &QLineEdit::textChanged, edit,
+        [edit] {
+            edit->setToolTip(QString());
+            edit->setAccessibleDescription(QString());
+        },
+        Qt::SingleShotConnection);
+}
+
 void QtPlatform::ClearPanel(PanelId panel) {
     controls_.Panel(panel)->Clear();
 }
@@ -107,17 +121,18 @@ void QtPlatform::CheckOption(ControlId option) {
     button->setChecked(true);
 }
 
-void QtPlatform::FillUnitList(const std::vector<std::string>& units, int selected) {
-    const QSignalBlocker blocker(controls_.Units);
-    controls_.Units->clear();
-    for (const std::string& unit : units) {
-        controls_.Units->addItem(Text(unit));
+void QtPlatform::FillList(ControlId list, const std::vector<std::string>& items, int selected) {
+    QComboBox* combo = controls_.List(list);
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    for (const std::string& item : items) {
+        combo->addItem(Text(item));
     }
-    controls_.Units->setCurrentIndex(selected);
+    combo->setCurrentIndex(selected);
 }
 
-int QtPlatform::SelectedUnit() const {
-    return controls_.Units->currentIndex();
+int QtPlatform::SelectedItem(ControlId list) const {
+    return controls_.List(list)->currentIndex();
 }
 
 void QtPlatform::ShowHelp(HelpWindowId window) {

@@ -20,6 +20,7 @@ public:
     void Beep() override;
     std::string FieldText(FieldId field) const override;
     void SetFieldText(FieldId field, const std::string& text) override;
+    void SetFieldNote(FieldId field, const std::string& note) override;
     void ClearPanel(PanelId panel) override;
     void SetPanelBackground(PanelId panel, unsigned rgb) override;
     void SetPanelBold(PanelId panel, bool bold) override;
@@ -29,8 +30,8 @@ public:
     void SetCaption(ControlId control, const std::string& caption) override;
     void SetCaptionColour(ControlId control, unsigned rgb) override;
     void CheckOption(ControlId option) override;
-    void FillUnitList(const std::vector<std::string>& units, int selected) override;
-    int SelectedUnit() const override;
+    void FillList(ControlId list, const std::vector<std::string>& items, int selected) override;
+    int SelectedItem(ControlId list) const override;
     void ShowHelp(HelpWindowId window) override;
     void ShowDetails(const DetailsRequest& request) override;
 

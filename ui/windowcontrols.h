@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <map>
 #include <vector>
 
 class QComboBox;
@@ -20,39 +21,25 @@ namespace wendova {
 class NoticeFrame;
 class ResultPanel;
 
-// The main window's controls that the program reaches after start-up, typed: found by
-// their object names once, when the window is built, and checked then.
+// The main window's controls that the program reaches after start-up, found through the
+// name tables (control/names.h) once, when the window is built, and checked then: a
+// field is a line edit, a panel a result panel, an option an option button.
 struct WindowControls {
     QWidget* Window = nullptr;
-    QLineEdit* InductanceField = nullptr;
-    QLineEdit* CoreDiameterField = nullptr;
-    QLineEdit* WireDiameterField = nullptr;
-    QLineEdit* LengthField = nullptr;
-    ResultPanel* LeftPanel = nullptr;
-    ResultPanel* MiddlePanel = nullptr;
-    ResultPanel* RightPanel = nullptr;
-    QRadioButton* FindInductanceOption = nullptr;
-    QRadioButton* FindTurnsOption = nullptr;
-    QRadioButton* OneLayerOption = nullptr;
-    QRadioButton* MultilayerOption = nullptr;
-    QPushButton* CalculateButton = nullptr;
-    QPushButton* AboutButton = nullptr;
-    NoticeFrame* FormFactorNotice = nullptr;
-    QComboBox* Units = nullptr;
-    // The captions and pictures that change with the mode.
-    QLabel* InductanceCaption = nullptr;
-    QLabel* MillimetreLabel = nullptr;
-    QLabel* LengthCaption = nullptr;
-    QWidget* OneLayerDiagram = nullptr;
-    QWidget* MultilayerDiagram = nullptr;
+    QPushButton* CalculateButton = nullptr; // the calculator never reaches it
+    std::map<FieldId, QLineEdit*> Fields;
+    std::map<PanelId, ResultPanel*> Panels;
+    std::map<ControlId, QWidget*> Controls;
     // Every control of the window, those above included, for what applies to them all.
     std::vector<QWidget*> Every;
 
-    QLineEdit* Field(FieldId field) const;
-    ResultPanel* Panel(PanelId panel) const;
-    QRadioButton* Option(ControlId option) const;
+    QLineEdit* Field(FieldId field) const { return Fields.at(field); }
+    ResultPanel* Panel(PanelId panel) const { return Panels.at(panel); }
     // Any control the calculator dresses.
-    QWidget* Control(ControlId control) const;
+    QWidget* Control(ControlId control) const { return Controls.at(control); }
+    QRadioButton* Option(ControlId option) const;
+    QComboBox* List(ControlId list) const;
+    QPushButton* Button(ControlId button) const;
 };
 
 // The typed controls of `window` from the controls built by name; a control that is

@@ -58,6 +58,8 @@ namespace {
 struct WorkerDetails {
     wendova::physics::CoilDetails Figures;
     char Mark = '.';
+    // The wire's gauge and its enamelled diameters, when the wire was chosen by gauge.
+    std::string WireNote;
 };
 // The worker's state: its copy of the module serves it alone.
 struct DetailsWorker {
@@ -93,8 +95,9 @@ extern "C" {
 // The figures of the coil (CoilBytesText), worked out at the default frequency and kept,
 // numbers written with `mark`: the default frequency as the field shows it and the power
 // of ten of its unit (3 for kHz, 6 for MHz), separated by a tab; nothing for bytes that
-// are no coil's.
-EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(const char* coilBytes, int mark) {
+// are no coil's. A `wireNote` (the wire's gauge) opens the real winding's note.
+EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(const char* coilBytes, int mark,
+                                                       const char* wireNote) {
     worker.Reply.clear();
     worker.Details.reset();
     const std::optional<wendova::CoilResult> coil = wendova::CoilFromBytesText(coilBytes);
@@ -102,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(const char* coilBytes, in
         return worker.Reply.c_str();
     }
     worker.Details =
-        WorkerDetails{wendova::WorkOutDetails({.Coil = *coil}), static_cast<char>(mark)};
+        WorkerDetails{wendova::WorkOutDetails({.Coil = *coil}), static_cast<char>(mark), wireNote};
     const double hertz = worker.Details->Figures.Frequency;
     const bool mega = hertz >= 1e6;
     worker.Reply = wendova::PlainNumberText(hertz / (mega ? 1e6 : 1e3), worker.Details->Mark, 6) +
@@ -133,7 +136,8 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(const char* frequency, int uni
         reply = "refused\t" + wendova::RefusalText(*reading.Refusal) + "\tThe figures are for " +
                 wendova::EngineeringText(kept.Figures.Frequency, "Hz", kept.Mark) + ".\n";
     }
-    for (const wendova::DetailsRow& row : wendova::DetailsTable(kept.Figures, kept.Mark)) {
+    for (const wendova::DetailsRow& row :
+         wendova::DetailsTable(kept.Figures, kept.Mark, kept.WireNote)) {
         reply += row.Figure + '\t' + row.Value + '\t' + row.Note + '\t' +
                  (row.Outside ? '1' : '0') + '\n';
     }

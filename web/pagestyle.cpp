@@ -201,9 +201,9 @@ std::vector<std::string> UnitsOf(const ControlRow& field) {
     return units;
 }
 
-std::string Colour(int rgb) {
+std::string Colour(unsigned rgb) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb) & 0xFFFFFFu);
+    std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFFu);
     return text;
 }
 
@@ -220,8 +220,8 @@ void WriteStylesheet(std::ostream& css, const Relations& relations,
     // The caption colours the start-up gives, over the table's.
     for (const auto& [name, rgb] : startColours) {
         const bool option = wendova::OptionNamed(name).has_value();
-        css << '#' << name << (option ? "Caption" : "")
-            << " {\n  color: " << Colour(static_cast<int>(rgb)) << ";\n}\n";
+        css << '#' << name << (option ? "Caption" : "") << " {\n  color: " << Colour(rgb)
+            << ";\n}\n";
     }
     WriteNarrowRules(css, relations);
 }

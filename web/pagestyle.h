@@ -5,7 +5,7 @@
 // reading order with text of at least 16 px.
 #pragma once
 
-#include "ui/controltable.h"
+#include "layout/controltable.h"
 
 #include <map>
 #include <ostream>
@@ -26,7 +26,7 @@ struct Relations {
 std::vector<std::string> UnitsOf(const ControlRow& field);
 
 // "#RRGGBB".
-std::string Colour(int rgb);
+std::string Colour(unsigned rgb);
 
 // The stylesheet; `startColours` are the caption colours by control name.
 void WriteStylesheet(std::ostream& css, const Relations& relations,

@@ -9,7 +9,7 @@
 // STYLESHEET receives their places, colours and fonts. The page carries no style of its
 // own, so that a Content-Security-Policy may refuse inline styles.
 #include "control/names.h"
-#include "ui/controltable.h"
+#include "layout/controltable.h"
 #include "web/pagestyle.h"
 #include "web/startscreen.h"
 
@@ -28,9 +28,6 @@ using wendova::ControlRow;
 
 constexpr std::string_view WindowMark = "<!--window-->";
 constexpr std::string_view HelpMark = "<!--help-->";
-// The Qt window finds its diagrams and help texts among its resources: the page beside
-// itself.
-constexpr std::string_view ResourcePrefix = wendova::ResourcePrefix;
 
 std::string Escaped(std::string_view text) {
     std::string out;
@@ -176,20 +173,15 @@ std::string PanelActions(const std::string& panel, const Extras& extras) {
            "</div>";
 }
 
-std::string ImageSource(std::string_view caption) {
-    if (caption.starts_with(ResourcePrefix)) {
-        caption.remove_prefix(ResourcePrefix.size());
-    }
-    return std::string(caption);
-}
-
-// The unit list's entries as the start-up fills it.
-std::string UnitOptions(const wendova::StartScreen& start) {
+// A list's entries as the start-up fills it.
+std::string ListOptions(const wendova::StartScreen& start, const std::string& list) {
     std::string options;
-    for (std::size_t i = 0; i < start.Units.size(); ++i) {
-        options += "<option" +
-                   std::string(static_cast<int>(i) == start.SelectedUnitIndex ? " selected" : "") +
-                   ">" + Escaped(start.Units[i]) + "</option>";
+    const std::vector<std::string>* items = Find(start.Lists, list);
+    const int* selected = Find(start.Selected, list);
+    for (std::size_t i = 0; items != nullptr && i < items->size(); ++i) {
+        const bool chosen = selected != nullptr && static_cast<int>(i) == *selected;
+        options += "<option" + std::string(chosen ? " selected" : "") + ">" + Escaped((*items)[i]) +
+                   "</option>";
     }
     return options;
 }
@@ -233,9 +225,10 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
                DescribedBy(extras, name) + TabIndex(extras, name) + hidden + ">";
     case ControlKind::Combo:
         return "<select" + id + " class=\"combo\"" + CallOf(name) + AccessibleName(extras, name) +
-               TabIndex(extras, name) + hidden + ">" + UnitOptions(extras.Start) + "</select>";
+               TabIndex(extras, name) + hidden + ">" + ListOptions(extras.Start, name) +
+               "</select>";
     case ControlKind::Image:
-        return "<img" + id + " class=\"image\"" + Attribute("src", ImageSource(row.Caption)) +
+        return "<img" + id + " class=\"image\"" + Attribute("src", row.Caption) +
                AltText(extras, name) + hidden + ">";
     case ControlKind::Button:
         return "<button type=\"button\"" + id + " class=\"button\"" + CallOf(name) +
@@ -265,8 +258,8 @@ void WriteHelpWindows(std::ostream& out) {
         const wendova::HelpLayout& layout = wendova::HelpLayoutOf(window);
         const std::string title = std::string(name) + "Title";
         out << "<dialog" << Attribute("id", name) << " class=\"help\""
-            << Attribute("aria-labelledby", title)
-            << Attribute("data-content", ImageSource(layout.Content)) << ">\n"
+            << Attribute("aria-labelledby", title) << Attribute("data-content", layout.Content)
+            << ">\n"
             << "  <div" << Attribute("id", title) << " class=\"caption\">"
             << Escaped(layout.Caption) << "</div>\n"
             << "  <div class=\"helptext\"></div>\n"

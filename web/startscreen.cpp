@@ -38,9 +38,14 @@ void StartScreen::CheckOption(ControlId option) {
     Checked.insert(Name(option));
 }
 
-void StartScreen::FillUnitList(const std::vector<std::string>& units, int selected) {
-    Units = units;
-    SelectedUnitIndex = selected;
+void StartScreen::FillList(ControlId list, const std::vector<std::string>& items, int selected) {
+    Lists[Name(list)] = items;
+    Selected[Name(list)] = selected;
+}
+
+int StartScreen::SelectedItem(ControlId list) const {
+    const auto found = Selected.find(Name(list));
+    return found == Selected.end() ? -1 : found->second;
 }
 
 } // namespace wendova

@@ -25,14 +25,15 @@ public:
     std::map<std::string, bool> Visible;
     std::set<std::string> Checked;
     std::map<std::string, std::string> FieldTexts;
-    std::vector<std::string> Units;
-    int SelectedUnitIndex = -1;
+    std::map<std::string, std::vector<std::string>> Lists;
+    std::map<std::string, int> Selected;
 
     void ShowMessage(const Message&) override {}
     void SetFocus(FieldId) override {}
     void Beep() override {}
     std::string FieldText(FieldId field) const override;
     void SetFieldText(FieldId field, const std::string& text) override;
+    void SetFieldNote(FieldId, const std::string&) override {}
     void ClearPanel(PanelId) override {}
     void SetPanelBackground(PanelId, unsigned) override {}
     void SetPanelBold(PanelId, bool) override {}
@@ -42,8 +43,8 @@ public:
     void SetCaption(ControlId control, const std::string& caption) override;
     void SetCaptionColour(ControlId control, unsigned rgb) override;
     void CheckOption(ControlId option) override;
-    void FillUnitList(const std::vector<std::string>& units, int selected) override;
-    int SelectedUnit() const override { return SelectedUnitIndex; }
+    void FillList(ControlId list, const std::vector<std::string>& items, int selected) override;
+    int SelectedItem(ControlId list) const override;
     void ShowHelp(HelpWindowId) override {}
     void ShowDetails(const DetailsRequest&) override {}
 };

@@ -33,6 +33,9 @@ EM_JS(char*, ScreenFieldText, (const char* name), {
 EM_JS(void, ScreenSetFieldText, (const char* name, const char* text), {
     Module.screen.setFieldText(UTF8ToString(name), UTF8ToString(text));
 });
+EM_JS(void, ScreenSetFieldNote, (const char* name, const char* note), {
+    Module.screen.setFieldNote(UTF8ToString(name), UTF8ToString(note));
+});
 EM_JS(void, ScreenClearPanel, (const char* name), {
     Module.screen.clearPanel(UTF8ToString(name));
 });
@@ -54,17 +57,17 @@ EM_JS(void, ScreenCaptionColour, (const char* name, unsigned rgb), {
 EM_JS(void, ScreenCheckOption, (const char* name), {
     Module.screen.checkOption(UTF8ToString(name));
 });
-EM_JS(void, ScreenClearUnits, (), {
-    Module.screen.clearUnits();
+EM_JS(void, ScreenClearList, (const char* name), {
+    Module.screen.clearList(UTF8ToString(name));
 });
-EM_JS(void, ScreenAddUnit, (const char* unit), {
-    Module.screen.addUnit(UTF8ToString(unit));
+EM_JS(void, ScreenAddItem, (const char* name, const char* item), {
+    Module.screen.addItem(UTF8ToString(name), UTF8ToString(item));
 });
-EM_JS(void, ScreenSelectUnit, (int index), {
-    Module.screen.selectUnit(index);
+EM_JS(void, ScreenSelectItem, (const char* name, int index), {
+    Module.screen.selectItem(UTF8ToString(name), index);
 });
-EM_JS(int, ScreenSelectedUnit, (), {
-    return Module.screen.selectedUnit();
+EM_JS(int, ScreenSelectedItem, (const char* name), {
+    return Module.screen.selectedItem(UTF8ToString(name));
 });
 EM_JS(void, ScreenHelp, (const char* name), {
     Module.screen.showHelp(UTF8ToString(name));
@@ -96,6 +99,10 @@ std::string WebPlatform::FieldText(FieldId field) const {
 
 void WebPlatform::SetFieldText(FieldId field, const std::string& text) {
     ScreenSetFieldText(Name(field), text.c_str());
+}
+
+void WebPlatform::SetFieldNote(FieldId field, const std::string& note) {
+    ScreenSetFieldNote(Name(field), note.c_str());
 }
 
 void WebPlatform::ClearPanel(PanelId panel) {
@@ -144,16 +151,16 @@ void WebPlatform::CheckOption(ControlId option) {
     ScreenCheckOption(Name(option));
 }
 
-void WebPlatform::FillUnitList(const std::vector<std::string>& units, int selected) {
-    ScreenClearUnits();
-    for (const std::string& unit : units) {
-        ScreenAddUnit(unit.c_str());
+void WebPlatform::FillList(ControlId list, const std::vector<std::string>& items, int selected) {
+    ScreenClearList(Name(list));
+    for (const std::string& item : items) {
+        ScreenAddItem(Name(list), item.c_str());
     }
-    ScreenSelectUnit(selected);
+    ScreenSelectItem(Name(list), selected);
 }
 
-int WebPlatform::SelectedUnit() const {
-    return ScreenSelectedUnit();
+int WebPlatform::SelectedItem(ControlId list) const {
+    return ScreenSelectedItem(Name(list));
 }
 
 void WebPlatform::ShowHelp(HelpWindowId window) {

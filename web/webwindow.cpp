@@ -4,6 +4,7 @@
 #include "control/controller.h"
 #include "control/detailsrequest.h"
 #include "control/detailstable.h"
+#include "control/fieldtable.h"
 #include "control/names.h"
 #include "control/panels.h"
 #include "web/detailsworker.h"
@@ -56,6 +57,28 @@ EMSCRIPTEN_KEEPALIVE int WendovaFilterKey(WebWindow* window, const char* field, 
     const std::optional<char32_t> verdict =
         window->Control.FilterKey(*id, static_cast<char32_t>(key));
     return verdict ? static_cast<int>(*verdict) : -1;
+}
+
+// The menu of values a field offers (control/fieldmenu.h): its caption, then one line
+// an entry, in the user's decimal mark; empty for a field without one.
+EMSCRIPTEN_KEEPALIVE const char* WendovaMenu(WebWindow* window, const char* field) {
+    window->Text.clear();
+    const std::optional<wendova::FieldId> id = wendova::names::Named(wendova::names::Fields, field);
+    const wendova::FieldMenu* menu = id ? wendova::MenuOf(*id) : nullptr;
+    if (menu != nullptr) {
+        window->Text = menu->Caption;
+        for (const wendova::MenuEntry& entry : window->Control.MenuEntries(*id)) {
+            window->Text += '\n' + entry.Label;
+        }
+    }
+    return window->Text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void WendovaChooseMenuEntry(WebWindow* window, const char* field, int entry) {
+    const std::optional<wendova::FieldId> id = wendova::names::Named(wendova::names::Fields, field);
+    if (id && entry >= 0) {
+        window->Control.ChooseMenuEntry(*id, static_cast<std::size_t>(entry));
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE int WendovaCalculate(WebWindow* window) {
@@ -120,7 +143,7 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaOpenDetails(WebWindow* window, const cha
         id ? wendova::DetailsRequestOn(window->Control.State(), *id) : std::nullopt;
     if (request) {
         window->Text = "Details: " + request->Question + '\t' + request->Mark + '\t' +
-                       wendova::CoilBytesText(request->Coil);
+                       wendova::CoilBytesText(request->Coil) + '\t' + request->WireNote;
     }
     return window->Text.c_str();
 }

@@ -3,7 +3,7 @@
 // technology reach it: copying reports, the tab order and the controls' names.
 #include "tests/ui/windowdriver.h"
 
-#include "ui/controltable.h"
+#include "layout/controltable.h"
 
 #include <QAccessible>
 #include <QApplication>

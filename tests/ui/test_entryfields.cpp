@@ -46,6 +46,8 @@ private slots:
     void preeditAloneChangesNothing();
     void keyCarryingSeveralCharacters();
     void contextMenuOffersNoUndo();
+    void wireGaugeFromTheMenu_data();
+    void wireGaugeFromTheMenu();
     void pastesKeepNoHistory();
 };
 
@@ -138,6 +140,57 @@ void TestEntryFields::contextMenuOffersNoUndo() {
     QVERIFY(names.contains("Select All"));
     QVERIFY(!names.isEmpty() && !menu->actions().first()->isSeparator());
     menu->close();
+}
+
+void TestEntryFields::wireGaugeFromTheMenu_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("right click") << false << false << ".511";
+    QTest::newRow("Shift+F10, decimal comma") << true << true << ",511";
+}
+
+// The wire field's menu offers the gauges; 24 AWG writes its diameter as it could be
+// typed and notes the gauge on the field until a key changes the text.
+void TestEntryFields::wireGaugeFromTheMenu() {
+    QFETCH(bool, comma);
+    QFETCH(bool, keyboard);
+    QFETCH(QString, text);
+    const auto window = StartedWindow(comma ? DecimalCommaLocale : DecimalPointLocale);
+    auto* edit = Find<QLineEdit>(*window, "Dfio");
+    if (keyboard) {
+        QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                edit->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(edit, &event);
+    }
+    QMenu* menu = edit->findChild<QMenu*>();
+    QVERIFY(menu != nullptr);
+    QMenu* gauges = nullptr;
+    for (const QAction* action : menu->actions()) {
+        if (action->text() == "Wire gauge") {
+            gauges = action->menu();
+        }
+    }
+    QVERIFY(gauges != nullptr);
+    const QString entry = comma ? QString::fromUtf8("24 AWG \u2013 0,511 mm")
+                                : QString::fromUtf8("24 AWG \u2013 0.511 mm");
+    QAction* chosen = nullptr;
+    for (QAction* action : gauges->actions()) {
+        if (action->text() == entry) {
+            chosen = action;
+        }
+    }
+    QVERIFY2(chosen != nullptr, qPrintable(gauges->actions().first()->text()));
+    chosen->trigger();
+    menu->close();
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->toolTip(), QString("24 AWG"));
+    QCOMPARE(edit->accessibleDescription(), QString("24 AWG"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), text.left(3));
+    QVERIFY(edit->toolTip().isEmpty() && edit->accessibleDescription().isEmpty());
 }
 
 // Pasting 32,767 characters and deleting them, again and again: no history builds up,

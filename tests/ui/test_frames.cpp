@@ -3,7 +3,7 @@
 // window manager with a tall title bar): nothing is cut off. Run by frames_test.sh,
 // which starts the display server; WENDOVA_SCREENSHOTS names a folder for pictures.
 #include "tests/ui/windowdriver.h"
-#include "ui/controltable.h"
+#include "layout/controltable.h"
 #include "ui/helpwindow.h"
 #include "ui/twips.h"
 

@@ -329,7 +329,7 @@ void TestMainWindow::modeChangeRedressesTheWindow() {
     const ModeRow& row = *RowOf(mode);
     QCOMPARE(Caption(*window, Name(ControlId::InductanceCaption)), QString(row.FirstCaption));
     QCOMPARE(Caption(*window, Name(ControlId::LengthCaption)), QString(row.FourthCaption));
-    QCOMPARE(Find<QLineEdit>(*window, Name(FieldId::Length))->text(), QString(row.FourthText));
+    QCOMPARE(Find<QLineEdit>(*window, Name(FieldId::Fourth))->text(), QString(row.FourthText));
     QCOMPARE(Find<QLineEdit>(*window, "Dfio")->text(), QString("0.5"));
     QCOMPARE(Shown(*window, Name(ControlId::UnitList)), row.ReadsInductance());
     QCOMPARE(Shown(*window, Name(ControlId::MillimetreLabel)), row.FirstUnit != nullptr);

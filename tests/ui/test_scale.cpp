@@ -5,7 +5,7 @@
 #include "tests/ui/shrunk.h"
 #include "tests/ui/windowdriver.h"
 
-#include "ui/controltable.h"
+#include "layout/controltable.h"
 #include "ui/twips.h"
 
 #include <QPainter>

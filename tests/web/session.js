@@ -95,6 +95,8 @@ function stateOf(lines) {
       state.set("focus", match[1]);
     } else if ((match = /^field (\w+): (.*)$/.exec(line))) {
       state.set("field " + match[1], match[2]);
+    } else if ((match = /^note (\w+): (.*)$/.exec(line))) {
+      state.set("note " + match[1], match[2]);
     } else if ((match = /^units: (.*) selected (-?\d+)$/.exec(line))) {
       state.set("units", match[1] + " selected " + match[2]);
     }
@@ -264,6 +266,15 @@ class PageSession {
       } else {
         await page.keyboard.sendCharacter(String.fromCodePoint(Number(code)));
       }
+    } else if (command === "gauge") {
+      // The wire field's context menu, its entry "24 AWG – 0.511 mm" for "24AWG".
+      const [field, name] = commandOf(rest);
+      const [, number, system] = /^(\d+)\s*([A-Za-z]+)$/.exec(name);
+      await page.click(`#${field}`, { button: "right" });
+      const entry = await page.evaluateHandle((start) =>
+        Array.from(document.querySelectorAll("#FieldMenu [role=menuitem]"))
+          .find((item) => item.textContent.startsWith(start)), `${Number(number)} ${system.toUpperCase()} `);
+      await entry.asElement().click();
     } else if (command === "calculate") {
       await page.click("#Command1");
     } else if (command === "notice") {
@@ -373,6 +384,9 @@ class PageSession {
           answer[key] = document.activeElement?.id ?? "";
         } else if (kind === "field") {
           answer[key] = document.getElementById(name).value;
+        } else if (kind === "note") {
+          const field = document.getElementById(name);
+          answer[key] = field.title === field.getAttribute("aria-description") ? field.title : "differ";
         } else if (kind === "units") {
           const list = document.getElementById("Combo1");
           answer[key] = Array.from(list.options, (o) => `[${o.textContent}]`).join(" ") +

@@ -2,7 +2,8 @@
 // The page's details worker: the coil details worked out off the page's thread by a copy
 // of the calculator's module (web/detailsworker.cpp), so that no frame waits for a large
 // winding. Messages are answered in the order they come:
-//   { id, coil, mark }        the figures of a coil, worked out once and kept; answered
+//   { id, coil, mark, wireNote }  the figures of a coil, worked out once and kept (the
+//                             wire's gauge, if chosen, opens a note); answered
 //                             { id, opened: "FREQUENCY\tUNIT POWER", table }
 //   { id, frequency, unit }   the kept figures at a typed frequency; answered { id, table }
 // where table is what WendovaDetailsAt gives.
@@ -17,8 +18,8 @@ self.addEventListener("message", (event) => {
   started.then((module) => {
     const answer = { id: asked.id };
     if (asked.coil !== undefined) {
-      answer.opened = module.ccall("WendovaWorkOutDetails", "string", ["string", "number"],
-        [asked.coil, asked.mark.codePointAt(0)]);
+      answer.opened = module.ccall("WendovaWorkOutDetails", "string", ["string", "number", "string"],
+        [asked.coil, asked.mark.codePointAt(0), asked.wireNote ?? ""]);
     }
     const [frequency, unit] = asked.frequency !== undefined
       ? [asked.frequency, asked.unit] : answer.opened.split("\t");

@@ -222,7 +222,7 @@ function WendovaDetailsWindow(module, handle, page) {
     if (opened === "") {
       return;
     }
-    const [title, mark, coil] = opened.split("\t");
+    const [title, mark, coil, wireNote] = opened.split("\t");
     // A worker still busy with figures no one waits for any more (a large winding takes
     // seconds) is ended; a new one takes the new coil at once.
     if (worker !== null && answered < asked) {
@@ -241,7 +241,7 @@ function WendovaDetailsWindow(module, handle, page) {
     byId("DetailsTable").tBodies[0].replaceChildren();
     byId("ImpedancePlot").replaceChildren();
     plotted = "";
-    send({ coil, mark });
+    send({ coil, mark, wireNote });
     opening = asked;
     // Beside the window where the screen is wide, over it where it is narrow.
     if (!details.open) {

@@ -147,7 +147,15 @@
     beep,
     fieldText: (name) => byId(name).value,
     setFieldText(name, text) {
+      clearFieldNote(byId(name));
       byId(name).value = text;
+    },
+    // What the field's text stands for, until the text next changes.
+    setFieldNote(name, note) {
+      const field = byId(name);
+      field.title = note;
+      field.setAttribute("aria-description", note);
+      field.addEventListener("input", () => clearFieldNote(field), { once: true });
     },
     clearPanel(name) {
       byId(name).replaceChildren();
@@ -182,18 +190,23 @@
     checkOption(name) {
       byId(name).checked = true;
     },
-    clearUnits() {
-      unitList().replaceChildren();
+    clearList(name) {
+      byId(name).replaceChildren();
     },
-    addUnit(unit) {
-      unitList().append(new Option(unit));
+    addItem(name, item) {
+      byId(name).append(new Option(item));
     },
-    selectUnit(index) {
-      unitList().selectedIndex = index;
+    selectItem(name, index) {
+      byId(name).selectedIndex = index;
     },
-    selectedUnit: () => unitList().selectedIndex,
+    selectedItem: (name) => byId(name).selectedIndex,
     showHelp,
   };
+
+  function clearFieldNote(field) {
+    field.removeAttribute("title");
+    field.removeAttribute("aria-description");
+  }
 
   // A panel's report, one line a line.
   function panelText(id) {
@@ -518,6 +531,82 @@
     }, true);
     window.addEventListener("blur", closeMenu);
     window.addEventListener("resize", closeMenu);
+    wireFieldMenus(module, handle);
+  }
+
+  // A field with a menu of values (the wire field's gauges) offers it where the browser's
+  // context menu would open: a right click, Shift+F10, the menu key or a long press.
+  // Choosing an entry writes it into the field through the calculator.
+  function wireFieldMenus(module, handle) {
+    const menu = byId("FieldMenu");
+    const list = menu.querySelector(".entries");
+    let menuField = null;
+    const closeMenu = (refocus) => {
+      if (!menu.hidden) {
+        menu.hidden = true;
+        if (refocus) {
+          menuField?.focus();
+        }
+      }
+    };
+    for (const field of mainWindow().querySelectorAll("input.field")) {
+      field.addEventListener("contextmenu", (event) => {
+        const [caption, ...entries] = module
+          .ccall("WendovaMenu", "string", ["number", "string"], [handle, field.id])
+          .split("\n");
+        if (!caption) {
+          return;
+        }
+        event.preventDefault();
+        menuField = field;
+        byId("FieldMenuCaption").textContent = caption;
+        list.replaceChildren(...entries.map((label, index) => {
+          const item = document.createElement("button");
+          item.type = "button";
+          item.setAttribute("role", "menuitem");
+          item.tabIndex = -1;
+          item.dataset.index = String(index);
+          item.textContent = label;
+          return item;
+        }));
+        menu.hidden = false;
+        // From the keyboard the menu opens at the field.
+        const box = field.getBoundingClientRect();
+        const x = event.clientX || box.left;
+        const y = event.clientY || box.bottom;
+        const room = document.documentElement;
+        menu.style.left = Math.max(0, Math.min(x, room.clientWidth - menu.offsetWidth)) + "px";
+        menu.style.top = Math.max(0, Math.min(y, room.clientHeight - menu.offsetHeight)) + "px";
+        list.firstElementChild?.focus();
+      });
+    }
+    list.addEventListener("click", (event) => {
+      const item = event.target.closest("[role=menuitem]");
+      if (item && menuField) {
+        closeMenu(true);
+        module.ccall("WendovaChooseMenuEntry", null, ["number", "string", "number"],
+          [handle, menuField.id, Number(item.dataset.index)]);
+      }
+    });
+    menu.addEventListener("keydown", (event) => {
+      const items = Array.from(list.children);
+      const at = items.indexOf(document.activeElement);
+      if (event.key === "Escape" || event.key === "Tab") {
+        event.preventDefault();
+        event.stopPropagation();
+        closeMenu(true);
+      } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+        event.preventDefault();
+        const step = event.key === "ArrowDown" ? 1 : -1;
+        items[(at + step + items.length) % items.length]?.focus();
+      }
+    });
+    document.addEventListener("pointerdown", (event) => {
+      if (!menu.contains(event.target)) {
+        closeMenu(false);
+      }
+    }, true);
+    window.addEventListener("blur", () => closeMenu(false));
   }
 
   // The wide layout is the window itself, centred, and scaled up in whole steps where

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/controltable.h"
+#include "layout/controltable.h"
 
+#include "control/fieldtable.h"
 #include "control/names.h"
 
 #include <array>
@@ -20,16 +21,7 @@ constexpr const char* CoreCaption = "Label3";
 constexpr const char* WireCaption = "Label5";
 constexpr const char* NoticeBar = "Line1";
 
-// Colours as 0xRRGGBB, by their names.
-constexpr int Maroon = 0x800000;
-constexpr int Silver = 0xC0C0C0;
-constexpr int Gray = 0x808080;
-constexpr int Red = 0xFF0000;
-constexpr int Lime = 0x00FF00;
-constexpr int Aqua = 0x00FFFF;
-constexpr int White = 0xFFFFFF;
-constexpr int Black = 0x000000;
-constexpr int LightSlateBlue = 0x8080FF;
+using namespace colour;
 constexpr FontStyle Default{};
 constexpr FontStyle FrameTitle{9.75, true};
 constexpr FontStyle Medium{9.75};
@@ -78,7 +70,7 @@ constexpr std::array Controls{
                .Caption = "",
                .X = 120, .Y = 1560, .Width = 1695, .Height = 255,
                .Back = NoColour, .Fore = Lime, .Font = Default},
-    ControlRow{.Name = Name(FieldId::Inductance), .Kind = Field, .Parent = nullptr,
+    ControlRow{.Name = Name(FieldId::First), .Kind = Field, .Parent = nullptr,
                .Caption = "",
                .X = 2280, .Y = 1560, .Width = 1095, .Height = 315,
                .Back = Silver, .Fore = Black, .Font = FieldFont},
@@ -91,7 +83,7 @@ constexpr std::array Controls{
                .X = 3480, .Y = 1560, .Width = 750, .Height = 315,
                .Back = White, .Fore = Black, .Font = Default},
     ControlRow{.Name = CoreCaption, .Kind = Label, .Parent = nullptr,
-               .Caption = "Core diameter",
+               .Caption = FieldRowOf(FieldId::CoreDiameter).Caption,
                .X = 120, .Y = 2040, .Width = 1575, .Height = 255,
                .Back = NoColour, .Fore = Lime, .Font = Default},
     ControlRow{.Name = Name(FieldId::CoreDiameter), .Kind = Field, .Parent = nullptr,
@@ -103,7 +95,7 @@ constexpr std::array Controls{
                .X = 3600, .Y = 2040, .Width = 375, .Height = 255,
                .Back = NoColour, .Fore = Lime, .Font = Default},
     ControlRow{.Name = WireCaption, .Kind = Label, .Parent = nullptr,
-               .Caption = "Wire diameter",
+               .Caption = FieldRowOf(FieldId::WireDiameter).Caption,
                .X = 120, .Y = 2520, .Width = 1695, .Height = 255,
                .Back = NoColour, .Fore = Lime, .Font = Default},
     ControlRow{.Name = Name(FieldId::WireDiameter), .Kind = Field, .Parent = nullptr,
@@ -118,7 +110,7 @@ constexpr std::array Controls{
                .Caption = "",
                .X = 120, .Y = 3000, .Width = 2055, .Height = 255,
                .Back = NoColour, .Fore = Lime, .Font = Default},
-    ControlRow{.Name = Name(FieldId::Length), .Kind = Field, .Parent = nullptr,
+    ControlRow{.Name = Name(FieldId::Fourth), .Kind = Field, .Parent = nullptr,
                .Caption = "0",
                .X = 2280, .Y = 3000, .Width = 1095, .Height = 285,
                .Back = Silver, .Fore = Black, .Font = FieldFont},
@@ -127,11 +119,11 @@ constexpr std::array Controls{
                .X = 3600, .Y = 3000, .Width = 375, .Height = 255,
                .Back = NoColour, .Fore = Lime, .Font = Default},
     ControlRow{.Name = Name(ControlId::OneLayerDiagram), .Kind = Image, .Parent = nullptr,
-               .Caption = ":/wendova/onelayer.svg",
+               .Caption = "onelayer.svg",
                .X = 5040, .Y = 1155, .Width = 4395, .Height = 2850,
                .Back = NoColour, .Fore = NoColour, .Font = Default, .Hidden = true},
     ControlRow{.Name = Name(ControlId::MultilayerDiagram), .Kind = Image, .Parent = nullptr,
-               .Caption = ":/wendova/multilayer.svg",
+               .Caption = "multilayer.svg",
                .X = 5040, .Y = 1200, .Width = 4395, .Height = 2850,
                .Back = NoColour, .Fore = NoColour, .Font = Default, .Hidden = true},
     ControlRow{.Name = CalculateButtonName, .Kind = Button, .Parent = nullptr,
@@ -169,16 +161,15 @@ constexpr std::array Controls{
     ControlRow{.Name = "Label11", .Kind = Label, .Parent = nullptr,
                .Caption = "Wendova version " WENDOVA_VERSION,
                .X = 7200, .Y = 6600, .Width = 2190, .Height = 255,
-               .Back = NoColour, .Fore = Gray, .Font = Default},
+               .Back = NoColour, .Fore = DarkGrey, .Font = Default},
 };
-// clang-format on
 // clang-format on
 
 constexpr std::array AccessibleNames{
-    AccessibleNameRow{Name(FieldId::Inductance), Name(ControlId::InductanceCaption), nullptr},
+    AccessibleNameRow{Name(FieldId::First), Name(ControlId::InductanceCaption), nullptr},
     AccessibleNameRow{Name(FieldId::CoreDiameter), CoreCaption, nullptr},
     AccessibleNameRow{Name(FieldId::WireDiameter), WireCaption, nullptr},
-    AccessibleNameRow{Name(FieldId::Length), Name(ControlId::LengthCaption), nullptr},
+    AccessibleNameRow{Name(FieldId::Fourth), Name(ControlId::LengthCaption), nullptr},
     AccessibleNameRow{Name(ControlId::UnitList), nullptr, "Inductance unit"},
     AccessibleNameRow{IconPicture, nullptr, "Wendova icon"},
     AccessibleNameRow{Name(ControlId::OneLayerDiagram), nullptr, "Diagram of a one-layer coil"},
@@ -194,10 +185,10 @@ constexpr std::array<const char*, 12> TabOrder{
     Name(ControlId::FindTurnsOption),
     Name(ControlId::OneLayerOption),
     Name(ControlId::MultilayerOption),
-    Name(FieldId::Inductance),
+    Name(FieldId::First),
     Name(FieldId::CoreDiameter),
     Name(FieldId::WireDiameter),
-    Name(FieldId::Length),
+    Name(FieldId::Fourth),
     Name(ControlId::UnitList),
     CalculateButtonName,
     Name(ControlId::FormFactorNotice),
@@ -213,7 +204,7 @@ constexpr HelpLayout OneLayerLayout{.Name = Name(HelpWindowId::OneLayer),
                                     .OkWidth = 1935,
                                     .OkHeight = 615,
                                     .OkPoints = 13.5,
-                                    .Content = ":/wendova/help/about1.html",
+                                    .Content = "help/about1.html",
                                     .Dialog = true};
 constexpr HelpLayout MultilayerLayout{.Name = Name(HelpWindowId::Multilayer),
                                       .Caption = "MULTILAYER COILS",
@@ -224,7 +215,7 @@ constexpr HelpLayout MultilayerLayout{.Name = Name(HelpWindowId::Multilayer),
                                       .OkWidth = 2055,
                                       .OkHeight = 855,
                                       .OkPoints = 18,
-                                      .Content = ":/wendova/help/about2.html",
+                                      .Content = "help/about2.html",
                                       .Dialog = false};
 
 } // namespace

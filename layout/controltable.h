@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// ui/: the main window on Qt 6 Widgets and the Platform realised on it. The window's
-// fixed layout is data: one table of controls, built in one place.
+// layout/: the main window's fixed layout as data, one table of controls, standard
+// library only. The Qt window is built from it, the web page is generated from it and
+// the recording platform takes its start-up state from it.
 #pragma once
 
 #include "control/ids.h"
@@ -24,7 +25,7 @@ enum class ControlKind {
 };
 
 // No colour given: the control keeps the window's.
-inline constexpr int NoColour = -1;
+inline constexpr unsigned NoColour = 0xFFFFFFFFu;
 
 struct FontStyle {
     double Points = 8.25; // the toolkit's default small sans-serif
@@ -38,8 +39,8 @@ struct ControlRow {
     const char* Parent; // the enclosing frame, or nullptr for the window
     const char* Caption;
     int X, Y, Width, Height; // twips, from the client area or the enclosing frame
-    int Back;
-    int Fore;
+    unsigned Back;           // 0xRRGGBB (control/ids.h names them), or NoColour
+    unsigned Fore;
     FontStyle Font;
     bool Hidden = false;
 };
@@ -70,18 +71,18 @@ struct HelpLayout {
     int Height;
     int OkX, OkY, OkWidth, OkHeight;
     double OkPoints;
-    const char* Content; // resource path of the rich text
+    const char* Content; // the rich text, a resource name
     bool Dialog;         // no minimise button and no task-bar entry
 };
 
 const HelpLayout& HelpLayoutOf(HelpWindowId window);
 
-// Where the resources of the window live: the diagrams' and the help texts' paths start
-// with it.
-inline constexpr const char* ResourcePrefix = ":/wendova/";
+// The diagrams' and the help texts' resource names are plain relative paths under
+// assets/ ("help/about1.html"): the Qt window finds them among its resources, the page
+// beside itself.
 
 // The window's own colour and sizes, in twips (outer size: frame and caption included).
-inline constexpr int WindowBack = 0x800000; // maroon
+inline constexpr unsigned WindowBack = colour::Maroon;
 inline constexpr int CentredWidth = 9620;
 inline constexpr int CentredHeight = 7220;
 inline constexpr int OpenedWidth = 9720;
