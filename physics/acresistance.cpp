@@ -267,9 +267,10 @@ double AcrossWeight(double spread) {
 // the turns a layer for the radial field at the layers' ends. Ka′ = Ka + Ki·(m − 2)/m +
 // Kq·ln(q/2) (q the radius/depth held to 1 … 3) is above 1: the wires of the neighbouring
 // layers shield beyond the row, the more so the more of the m layers have layers on both
-// sides and the higher the frequency. The six constants are fitted to the multilayer rows
-// of the committed brute-force table (2 to 10 layers, 2 to 20 turns a layer, radius/depth
-// 1 to 3; 3.8 % at worst) and held by rows worked after the fit.
+// sides and the higher the frequency. The six constants are fitted to all 28 layered rows
+// of the committed brute-force table (2 to 10 layers of 2 to 20 turns, cores 8 to 40 wire
+// radii across, radius/depth 0.5 to 3; 3.9 % at worst); a first fit to 22 of them put the
+// two coils worked after it (8 layers of 5, 3 of 16) within 4.2 % and 5.7 %.
 struct LayeredShape {
     double Ka;
     double Kc;
@@ -278,7 +279,7 @@ struct LayeredShape {
     double Ki;
     double Kq;
 };
-constexpr LayeredShape Layered = {1.215, 0.727, 1.249, 1.261, 0.579, 0.498};
+constexpr LayeredShape Layered = {1.206, 0.717, 1.239, 1.176, 0.714, 0.524};
 
 // The share of the axial field that runs along rows of wires, for a section `shape` times
 // as long along the axis as it is deep.

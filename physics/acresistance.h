@@ -59,9 +59,10 @@
 // knot, and the figure may read low); several layers above radius/depth 3, and more than
 // 10 layers above radius/depth 1 (the brute force's layered coils reach no further); more
 // than 1,000 turns, 30 layers or radius/depth 30. Several layers within 5 % (shown as
-// such): 2 to 10 layers of 2 to 20 touching turns on cores 8 to 20 wire radii across, at
-// radius/depth up to 3; the layered rows of the table within 4.2 % (3.8 % for those the
-// law was fitted to).
+// such): 2 to 10 layers of 2 to 20 touching turns on cores 8 to 40 wire radii across, at
+// radius/depth up to 3; the 28 layered rows of the table within 3.9 %, all of them used in
+// the fit (a first fit to 22 put the two coils worked after it within 4.2 % and 5.7 %, so
+// 5 % is the honest claim, not 3.9 %).
 #pragma once
 
 #include "physics/figure.h"
