@@ -60,9 +60,9 @@
 // 10 layers above radius/depth 1 (the brute force's layered coils reach no further); more
 // than 1,000 turns, 30 layers or radius/depth 30. Several layers within 5 % (shown as
 // such): 2 to 10 layers of 2 to 20 touching turns on cores 8 to 40 wire radii across, at
-// radius/depth up to 3; the 28 layered rows of the table within 3.9 %, all of them used in
-// the fit (a first fit to 22 put the two coils worked after it within 4.2 % and 5.7 %, so
-// 5 % is the honest claim, not 3.9 %).
+// radius/depth up to 3; the 28 layered rows of the table the law is fitted to within
+// 3.9 %, and 4 layers of 20 worked after the fit within 2.5 % (a first fit to 22 rows put
+// the two coils worked after it within 4.2 % and 5.7 %, so 5 % is the honest claim).
 #pragma once
 
 #include "physics/figure.h"
