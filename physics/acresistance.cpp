@@ -24,6 +24,11 @@ constexpr double MaxLengthOverDiameter = 10;
 constexpr double MinTurns = 2;
 constexpr double MaxTurns = 1000;
 constexpr double MaxLayers = 30;
+// The brute force's layered coils: up to 10 layers and radius/depth 3. More layers are
+// flagged above radius/depth 1, where the proximity loss starts to count.
+constexpr double MaxLayeredDepth = 3.05;
+constexpr double MaxTestedLayers = 10;
+constexpr double DeepLayersDepth = 1;
 // Thick wire on a small core: turns closer than ThickPitch wire diameters, of a radius
 // under ThickRadius wire radii, in a winding longer than ThickShape diameters read high
 // above radius/depth ThickDepth (against the brute force, touching turns of 4 wire radii:
@@ -250,9 +255,54 @@ double AcrossWeight(double spread) {
     return std::end(w)[-1].Weight;
 }
 
-// Several layers: the weight fitted to short close-wound one-layer coils (the layers'
-// mutual shielding is not held to the brute force, and the figure says so).
-constexpr double LayeredAcrossWeight = 0.33;
+// Several layers: each wire touches up to six others (hexagonal nesting), and whether a
+// field component is shielded (like the row's field along its wires) or forced between
+// touching wires (like the field across the row) depends on the shape of the winding's
+// section: a field along its long side runs along rows of wires and is shielded, a field
+// along its short side must cross them. The loss of each component is taken as
+// lone · exp(s·Ka′·ln(along/lone) + (1 − s)·c·ln(across/lone)), where s is the share the
+// field runs along rows: x^P/(1 + x^P) for the axial field, with x the section's axial
+// over its radial extent (turns a layer over 0.866 × layers) times X0, and the rest for the
+// radial field; c is the weight Kc for the axial field and the one-layer weight w(k) of
+// the turns a layer for the radial field at the layers' ends. Ka′ = Ka + Ki·(m − 2)/m +
+// Kq·ln(q/2) (q the radius/depth held to 1 … 3) is above 1: the wires of the neighbouring
+// layers shield beyond the row, the more so the more of the m layers have layers on both
+// sides and the higher the frequency. The six constants are fitted to all 28 layered rows
+// of the committed brute-force table (2 to 10 layers of 2 to 20 turns, cores 8 to 40 wire
+// radii across, radius/depth 0.5 to 3; 3.9 % at worst); a first fit to 22 of them put the
+// two coils worked after it (8 layers of 5, 3 of 16) within 4.2 % and 5.7 %.
+struct LayeredShape {
+    double Ka;
+    double Kc;
+    double P;
+    double X0;
+    double Ki;
+    double Kq;
+};
+constexpr LayeredShape Layered = {1.206, 0.717, 1.239, 1.176, 0.714, 0.524};
+
+// The share of the axial field that runs along rows of wires, for a section `shape` times
+// as long along the axis as it is deep.
+double AlongShare(double shape) {
+    const double x = std::pow(Layered.X0 * shape, Layered.P);
+    return x / (1 + x);
+}
+
+// The exponent of the along ratio in `layers` layers at radius/depth `q`.
+double AlongExponent(double layers, double q) {
+    return Layered.Ka + Layered.Ki * (layers - 2) / layers +
+           Layered.Kq * std::log(std::clamp(q, 1.0, 3.0) / 2);
+}
+
+double LayeredLoss(const RowLosses& row, double alongShare, double alongExponent,
+                   double crossWeight) {
+    if (row.Lone <= 0) {
+        return 0;
+    }
+    const double s = alongShare;
+    return row.Lone * std::exp(s * alongExponent * std::log(row.Along / row.Lone) +
+                               (1 - s) * crossWeight * std::log(row.Across / row.Lone));
+}
 
 double CurvatureField(double radius, double wireRadius) {
     return (std::log(8 * radius / wireRadius) - CurvatureOffset) / (4 * Pi * radius);
@@ -381,7 +431,6 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
     }
     wireRadius_ = w.WireDiameter / 2;
     pitchOverDiameter_ = 1;
-    acrossWeight_ = LayeredAcrossWeight;
     const TurnLattice lattice = LoopLattice(w);
     if (lattice.FullLayers + (lattice.LastTurns >= 1 ? 1 : 0) > MaxLayers) {
         DeepWinding(lattice);
@@ -411,6 +460,11 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
         refusal_ = "no whole turn";
         return;
     }
+    sectionShape_ = lattice.TurnsPerLayer / (LayerPitchInWires * layers_);
+    const double meanRadius = lattice.InnerRadius + (layers_ - 1) * lattice.LayerPitch / 2;
+    const double spread = Spread(meanRadius / lattice.TurnPitch, lattice.TurnsPerLayer / 2);
+    acrossWeight_ = AcrossWeight(spread);
+    wideSpread_ = spread > MaxSpread;
     const FieldSums sums = SumFields(layers, wireRadius_);
     axial_ = sums.Axial / sums.Length;
     radial_ = sums.Radial / sums.Length;
@@ -418,9 +472,10 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
     const double length = lattice.TurnsPerLayer * lattice.TurnPitch;
     const double diameter = 2 * (lattice.InnerRadius + (layers_ - 1) * lattice.LayerPitch / 2);
     const double shape = length / diameter;
-    // The shielding between touching wires of neighbouring layers is not the row's: against
-    // the brute force of 2 to 10 layers the figure is up to 41 % off above radius/depth 1.
+    // The brute force's layered coils reach 10 layers and radius/depth 3: beyond, the
+    // fitted shape law is carried on untested.
     multilayerShielding_ = layers_ > 1;
+    deepLayers_ = layers_ > MaxTestedLayers;
     if (layers_ > MaxLayers) {
         outside_ = "more than 30 layers";
     } else if (w.Turns < MinTurns || w.Turns > MaxTurns * MaxLayers) {
@@ -437,6 +492,7 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
 // with the layers, and the figure is marked outside its domain.
 void WindingResistance::DeepWinding(const TurnLattice& lattice) {
     layers_ = lattice.FullLayers + (lattice.LastTurns >= 1 ? 1 : 0);
+    sectionShape_ = lattice.TurnsPerLayer / (LayerPitchInWires * layers_);
     const double porosity = 2 * wireRadius_ / lattice.TurnPitch;
     axial_ = Pi * Pi * porosity * porosity * (4 * layers_ * layers_ - 1) / 12;
     radial_ = 0;
@@ -459,11 +515,19 @@ Figure WindingResistance::Factor(double frequency) const {
     const double worked = std::min(q, SurfaceLimitDepth);
     const RowLosses row = RowLossesOf(worked, pitchOverDiameter_);
     const double lone = row.Lone;
-    const double across = lone > 0 ? lone * std::pow(row.Across / lone, acrossWeight_) : 0;
     const double skin = row.Skin;
+    double fields = 0;
+    if (layers_ > 1) {
+        const double along = AlongShare(sectionShape_);
+        const double exponent = AlongExponent(layers_, q);
+        fields = LayeredLoss(row, along, exponent, Layered.Kc) * axial_ +
+                 LayeredLoss(row, 1 - along, exponent, acrossWeight_) * radial_;
+    } else {
+        const double across = lone > 0 ? lone * std::pow(row.Across / lone, acrossWeight_) : 0;
+        fields = row.Along * axial_ + across * radial_;
+    }
     const double factor =
-        (skin + neighbours_ * (row.Current - skin) + row.Along * axial_ + across * radial_) *
-        (q > worked ? q / worked : 1);
+        (skin + neighbours_ * (row.Current - skin) + fields) * (q > worked ? q / worked : 1);
     std::string why = outside_;
     if (wideSpread_ && q > WideSpreadDepth) {
         why = JoinNotes(why, "the field at the winding's ends spreads over more turns than the "
@@ -473,9 +537,11 @@ Figure WindingResistance::Factor(double frequency) const {
         why = JoinNotes(why, "close turns under 6 wire radii in a winding over 3 diameters long: "
                              "may read up to 8 % high");
     }
-    if (multilayerShielding_ && q > 0.7) {
-        why = JoinNotes(why, "several layers: the shielding between layers is approximate "
-                             "(up to 41 % off the brute force)");
+    if (multilayerShielding_ && q > MaxLayeredDepth) {
+        why = JoinNotes(why, "several layers above 3 skin depths in the wire radius, where the "
+                             "brute force has no layered coil");
+    } else if (deepLayers_ && q > DeepLayersDepth) {
+        why = JoinNotes(why, "more than 10 layers, where the brute force has no coil");
     }
     if (q > MaxRadiusOverDepth) {
         why = JoinNotes(why, "wire radius above 30 skin depths");

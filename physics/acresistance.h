@@ -35,8 +35,15 @@
 // (about min(turn radius / pitch, turns / 2)), fitted to the one-layer rows of the
 // committed brute-force table (acresistance.cpp). The weight that fits each brute-force
 // coil alone is much the same from radius/depth 2.5 to 12, so the row's growing
-// shielding ratio carries the figure's frequency dependence. Several layers use one
-// weight, 0.33.
+// shielding ratio carries the figure's frequency dependence. Several layers: the wires of
+// neighbouring layers touch as well (hexagonal nesting), and a field component is shielded
+// as along the row where it runs along the long side of the winding's section and crosses
+// the wires as across the row where it runs along the short side; the loss of each
+// component lies between the lone wire's and the row's on a law in the section's shape
+// (turns a layer over the layers' depth), the layers and the frequency, with six constants
+// fitted to the layered rows of the brute-force table (acresistance.cpp), the radial field
+// at the layers' ends taking the one-layer weight w(k) of the turns a layer. This is a
+// fitted correction, not a solution of the layered lattice.
 //
 // Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table,
 // which the figure must meet wherever it says it is within its domain): one layer within
@@ -49,9 +56,13 @@
 // wire radii in a winding longer than 3 diameters, above radius/depth 2 (5 to 6 % high for
 // 24 and 40 touching turns on a core three wire diameters across); a radial field spread
 // over more than 100 turns (k), above radius/depth 1.5 (the weight is held at its last
-// knot, and the figure may read low); several layers above radius/depth 0.7 (the touching
-// wires of neighbouring layers shield each other in a way the row does not hold: up to
-// 41 % off); more than 1,000 turns, 30 layers or radius/depth 30.
+// knot, and the figure may read low); several layers above radius/depth 3, and more than
+// 10 layers above radius/depth 1 (the brute force's layered coils reach no further); more
+// than 1,000 turns, 30 layers or radius/depth 30. Several layers within 5 % (shown as
+// such): 2 to 10 layers of 2 to 20 touching turns on cores 8 to 40 wire radii across, at
+// radius/depth up to 3; the 28 layered rows of the table the law is fitted to within
+// 3.9 %, and 4 layers of 20 worked after the fit within 2.5 % (a first fit to 22 rows put
+// the two coils worked after it within 4.2 % and 5.7 %, so 5 % is the honest claim).
 #pragma once
 
 #include "physics/figure.h"
@@ -86,6 +97,8 @@ private:
     double radial_ = 0;
     // Weight of the endless row's across loss against the lone wire's (acresistance.cpp).
     double acrossWeight_ = 0;
+    // Several layers: the winding section's axial extent over its radial extent.
+    double sectionShape_ = 1;
     // Mean share of the endless row's neighbour loss the turns have (ends see one side).
     double neighbours_ = 1;
     // The radial field spreads over more turns than the brute force reached: outside the
@@ -93,8 +106,10 @@ private:
     bool wideSpread_ = false;
     // Thick wire on a small core in a long winding: outside the domain above radius/depth 2.
     bool tightBend_ = false;
-    // Several layers: outside the domain above radius/depth 0.7.
+    // Several layers: outside the domain above radius/depth 3 (the brute force's reach),
+    // and above 1 for more than 10 layers.
     bool multilayerShielding_ = false;
+    bool deepLayers_ = false;
 };
 
 } // namespace wendova::physics

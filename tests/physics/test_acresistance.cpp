@@ -59,6 +59,8 @@ private slots:
     void outsideTheDomain_data();
     void outsideTheDomain();
     void deepWindingsByTheLayerField();
+    void layeredDomain_data();
+    void layeredDomain();
 };
 
 void TestAcResistance::againstBruteForce_data() {
@@ -236,24 +238,62 @@ void TestAcResistance::outsideTheDomain() {
 }
 
 // Beyond 30 layers the field is the deep winding's one-dimensional one: marked, above the
-// skin effect, and growing with the layers as Dowell's field does, (4m² − 1). Its work does
-// not grow with the layers: fourteen million layers are worked at once.
+// skin effect, and growing with the layers as Dowell's field does, (4m² − 1), for windings
+// of the same section shape (twice the layers of twice the turns a layer) at radius/depth
+// 0.38, where the neighbouring layers' shielding, which grows with the layers, is still
+// slight. Its work does not grow with the layers: fourteen million layers are worked at
+// once.
 void TestAcResistance::deepWindingsByTheLayerField() {
-    const auto factor = [](double layers, double frequency) {
-        const MultilayerWinding w{layers * 20, 20, 10e-3, 10e-3, 0.5e-3};
+    const auto factor = [](double layers, double perLayer, double frequency) {
+        const MultilayerWinding w{layers * perLayer, perLayer, 10e-3, perLayer * 0.5e-3, 0.5e-3};
         return WindingResistance(w).Factor(frequency);
     };
-    const Figure deep = factor(31, 1e5);
+    const Figure deep = factor(31, 20, 1e4);
     QCOMPARE(deep.State, Validity::Outside);
     QVERIFY2(deep.Note.find("more than 30 layers") != std::string::npos, deep.Note.c_str());
-    const double skin = SkinEffectRatio(0.25e-3 / SkinDepth(1e5));
+    const double skin = SkinEffectRatio(0.25e-3 / SkinDepth(1e4));
     QVERIFY(deep.Value > skin);
-    const double ratio = (factor(62, 1e5).Value - skin) / (deep.Value - skin);
+    const double ratio = (factor(62, 40, 1e4).Value - skin) / (deep.Value - skin);
     // The close neighbours' own part, the same in both, leaves a small difference.
     QVERIFY2(std::abs(ratio / ((4.0 * 62 * 62 - 1) / (4.0 * 31 * 31 - 1)) - 1) <= 1e-3,
              qPrintable(QString::number(ratio)));
-    const Figure huge = factor(1.4e7, 1e3);
+    const Figure huge = factor(1.4e7, 20, 1e3);
     QVERIFY(std::isfinite(huge.Value) && huge.Value >= 1);
+}
+
+void TestAcResistance::layeredDomain_data() {
+    // Layers of 1 mm wire on a core 20 wire radii across; the brute force's layered coils
+    // reach 10 layers and radius/depth 3.
+    QTest::addColumn<double>("layers");
+    QTest::addColumn<double>("perLayer");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("5 layers of 20 at 2 skin depths") << 5.0 << 20.0 << 2.0 << "";
+    QTest::newRow("10 layers of 4 at 3 skin depths") << 10.0 << 4.0 << 3.0 << "";
+    QTest::newRow("5 layers of 20 at 5 skin depths") << 5.0 << 20.0 << 5.0 << "above 3 skin";
+    QTest::newRow("20 layers of 10 at 2 skin depths")
+        << 20.0 << 10.0 << 2.0 << "more than 10 layers";
+    QTest::newRow("20 layers of 10 at 0.8 skin depths") << 20.0 << 10.0 << 0.8 << "";
+}
+
+void TestAcResistance::layeredDomain() {
+    // Within the brute force's reach the layered figure claims its 5 %; beyond it, it says
+    // why. Either way it lies above the skin effect alone.
+    QFETCH(double, layers);
+    QFETCH(double, perLayer);
+    QFETCH(double, q);
+    QFETCH(QString, note);
+    const WindingResistance w(
+        MultilayerWinding{layers * perLayer, perLayer, 19 * Wire / 2, perLayer * Wire, Wire});
+    const Figure f = w.Factor(FrequencyFor(q, Wire / 2));
+    QCOMPARE(w.AccuracyPercent(), 5.0);
+    QVERIFY(f.Value > SkinEffectRatio(q));
+    if (note.isEmpty()) {
+        QCOMPARE(f.State, Validity::Within);
+    } else {
+        QCOMPARE(f.State, Validity::Outside);
+        QVERIFY2(QString::fromStdString(f.Note).contains(note), f.Note.c_str());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestAcResistance)
