@@ -3,8 +3,10 @@
 // range, outside it (the value is still given), or not estimated at all.
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace wendova::physics {
 
@@ -39,15 +41,29 @@ inline Figure Toleranced(Figure f, double tolerance) {
     return f;
 }
 
-// Two notes as one, "; " between them; a note already there is not repeated.
+// Two notes as one, "; " between them; a reason already there is not repeated, also when
+// one note was itself joined from the other's reasons.
 inline std::string JoinNotes(const std::string& a, const std::string& b) {
-    if (b.empty() || a == b) {
-        return a;
+    std::string joined = a;
+    const auto holds = [&joined](std::string_view reason) {
+        for (std::size_t at = 0; at <= joined.size();) {
+            const std::size_t end = std::min(joined.find("; ", at), joined.size());
+            if (std::string_view(joined).substr(at, end - at) == reason) {
+                return true;
+            }
+            at = end + 2;
+        }
+        return false;
+    };
+    for (std::size_t at = 0; at < b.size();) {
+        const std::size_t end = std::min(b.find("; ", at), b.size());
+        const std::string_view reason = std::string_view(b).substr(at, end - at);
+        if (!reason.empty() && !holds(reason)) {
+            joined += (joined.empty() ? "" : "; ") + std::string(reason);
+        }
+        at = end + 2;
     }
-    if (a.empty()) {
-        return b;
-    }
-    return a + "; " + b;
+    return joined;
 }
 
 // The figure flagged outside its range for one more reason, its earlier notes kept. A

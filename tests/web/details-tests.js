@@ -196,9 +196,12 @@ function detailsTests({ test, openPage, panelLines, threeAnswers, phone, screens
   test("German details read 1,5 with the comma and write the comma", async ({ browserFor, url }) => {
     const german = await browserFor("de-DE");
     const page = await openPage(german, url);
+    // Several layers: the DC resistance's note quotes two resistances with decimals.
+    await page.click("#Option4");
     await page.$eval("#Dfio", (f) => { f.value = "0,5"; });
     await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
-    await page.$eval("#IndNAlt", (f) => { f.value = "10"; });
+    await page.$eval("#IndNAlt", (f) => { f.value = "100"; });
+    await page.$eval("#EspComp", (f) => { f.value = "20"; });
     await page.click("#Command1");
     await page.click(".actions:not([hidden]) [data-action=details]");
     await page.waitForSelector(detailsShownSelector);
@@ -207,14 +210,14 @@ function detailsTests({ test, openPage, panelLines, threeAnswers, phone, screens
     await page.keyboard.type("1,5");
     const shown = await detailsState(page);
     assert.equal(shown.reason, "");
-    assert.equal(shown.rows.at(-1)[0], "Q at 1,5 MHz");
+    assert.equal(shown.rows.at(-1)[0], `Q at 1,5 ${shown.unit}`);
     // Values, notes and the plot's marks with the comma, never the point.
     assert.ok(shown.rows.some(([, , note]) => /\d,\d/.test(note)), "a note with a decimal number");
     for (const [, value, note] of shown.rows) {
       assert.doesNotMatch(value, /\d\.\d/, value);
       assert.doesNotMatch(note, /\d\.\d/, note);
     }
-    assert.ok(shown.marks.includes("f = 1,5 MHz"), JSON.stringify(shown.marks));
+    assert.ok(shown.marks.includes(`f = 1,5 ${shown.unit}`), JSON.stringify(shown.marks));
     await page.close();
   });
 }

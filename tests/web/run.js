@@ -528,9 +528,10 @@ test("Ctrl+D opens the coil details of the newest answer", async ({ browser, url
   assert.match(rows[3][1], /^0\.\d{4} pF$/);
   assert.match(rows[3][2], /tuning capacitor/);
   assert.equal(rows.at(-1)[0], "Q at 1 MHz");
-  // A figure outside its method's range is amber, as on the desktop.
-  assert.equal(await page.$eval("#DetailsTable tbody tr:last-child td:nth-child(2)",
-    (cell) => getComputedStyle(cell).color), "rgb(176, 80, 0)");
+  // The typical request stands within every method's range: no figure is amber.
+  const lastValueColour = () => page.$eval("#DetailsTable tbody tr:last-child td:nth-child(2)",
+    (cell) => getComputedStyle(cell).color);
+  assert.equal(await lastValueColour(), "rgb(0, 0, 0)");
   // |Z| peaks at the self-resonance, where the plot marks it.
   const plot = await page.$eval("#ImpedancePlot", (svg) => {
     const points = svg.querySelector("polyline").getAttribute("points").split(" ")
@@ -541,6 +542,16 @@ test("Ctrl+D opens the coil details of the newest answer", async ({ browser, url
   assert.ok(plot.count >= 100, String(plot.count));
   assert.ok(Math.abs(plot.peakX - plot.resonanceX) < 6, JSON.stringify(plot));
   await page.screenshot({ path: path.join(screenshots, "web-details.png") });
+  // Thick wire on a thin core lies outside the methods' range: its figures are amber, as on
+  // the desktop.
+  await page.keyboard.press("Escape");
+  await page.$eval("#Dfio", (f) => { f.value = "1"; });
+  await page.$eval("#Dnucleo", (f) => { f.value = "2"; });
+  await page.click("#Command1");
+  await pressCtrlD(page);
+  await page.waitForFunction(() => document.getElementById("DetailsTitle").textContent.includes("core 2 mm") &&
+    document.querySelector("#Details[open]:not([aria-busy]) #DetailsTable tbody tr:last-child"));
+  assert.equal(await lastValueColour(), "rgb(176, 80, 0)");
   await page.close();
 });
 
