@@ -72,7 +72,7 @@ struct FieldNumbers {
 FieldNumbers NumbersOf(const FieldTexts& texts) {
     FieldNumbers numbers;
     for (const FieldRow& row : FieldRows) {
-        numbers.Values.at(static_cast<std::size_t>(row.Field)) = FieldValue(texts.*row.Text);
+        numbers.Values.at(static_cast<std::size_t>(row.Field)) = FieldValue(texts[row.Field]);
     }
     return numbers;
 }
@@ -81,7 +81,7 @@ FieldNumbers NumbersOf(const FieldTexts& texts) {
 bool CheckTexts(const CalcState& state, const ModeRow* row, Platform& platform,
                 const FieldTexts& texts) {
     for (const FieldRow& field : FieldRows) {
-        if (!CheckField(state, row, platform, field.Field, texts.*field.Text)) {
+        if (!CheckField(state, row, platform, field.Field, texts[field.Field])) {
             return false;
         }
     }
@@ -123,7 +123,7 @@ bool Store(CalcState& state, const ModeRow* row, const FieldTexts& texts,
         return false;
     }
     if (row->ReadsInductance()) {
-        StoreInductance(state, texts.First, numbers[FieldId::First], unitIndex);
+        StoreInductance(state, texts[FieldId::First], numbers[FieldId::First], unitIndex);
     } else {
         state.*row->First = numbers[FieldId::First];
     }

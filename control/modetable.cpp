@@ -26,25 +26,28 @@ Outcome<Answer> Run(const CalcState& state, const QuestionLines& question) {
 }
 
 std::string Wires(const FieldTexts& texts) {
-    return ", core " + texts.CoreDiameter + " mm, wire " + texts.WireDiameter + " mm";
+    return ", core " + texts[FieldId::CoreDiameter] + " mm, wire " + texts[FieldId::WireDiameter] +
+           " mm";
 }
 
 // An interval that reads as zero is left out.
 std::string OneLayerTurnsQuestion(const CalcState& state, const FieldTexts& texts) {
     return state.InductanceLabel + Wires(texts) +
-           (state.TurnSpacing != 0 ? ", interval " + texts.Fourth + " mm" : "");
+           (state.TurnSpacing != 0 ? ", interval " + texts[FieldId::Fourth] + " mm" : "");
 }
 
 std::string OneLayerInductanceQuestion(const CalcState&, const FieldTexts& texts) {
-    return texts.First + " turns" + Wires(texts) + ", length " + texts.Fourth + " mm";
+    return texts[FieldId::First] + " turns" + Wires(texts) + ", length " + texts[FieldId::Fourth] +
+           " mm";
 }
 
 std::string MultilayerTurnsQuestion(const CalcState& state, const FieldTexts& texts) {
-    return state.InductanceLabel + Wires(texts) + ", core length " + texts.Fourth + " mm";
+    return state.InductanceLabel + Wires(texts) + ", core length " + texts[FieldId::Fourth] + " mm";
 }
 
 std::string MultilayerInductanceQuestion(const CalcState&, const FieldTexts& texts) {
-    return "depth " + texts.First + " mm" + Wires(texts) + ", core length " + texts.Fourth + " mm";
+    return "depth " + texts[FieldId::First] + " mm" + Wires(texts) + ", core length " +
+           texts[FieldId::Fourth] + " mm";
 }
 
 constexpr ModeRow Rows[] = {

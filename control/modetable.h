@@ -8,19 +8,23 @@
 #include "control/calcstate.h"
 #include "control/messages.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 
 namespace wendova {
 
-// The four field texts as they stand, one member a field (control/fieldtable.h); the
-// question blocks quote them.
+// The field texts as they stand, one a field in the order of FieldId; the question
+// blocks quote them.
 struct FieldTexts {
-    std::string First; // the inductance, the turns or the coil depth
-    std::string CoreDiameter;
-    std::string WireDiameter;
-    std::string Fourth; // the interval, the coil length or the core length
+    std::array<std::string, FieldCount> Texts{};
+
+    std::string& operator[](FieldId field) { return Texts.at(static_cast<std::size_t>(field)); }
+    const std::string& operator[](FieldId field) const {
+        return Texts.at(static_cast<std::size_t>(field));
+    }
 };
 
 // What a Calculate that was not refused prints, and the coil it tells of.
