@@ -12,15 +12,14 @@ namespace {
 
 // A calculation of a mode: its request from the values read, the calculation, and the
 // report of its result; a refusal is handed on as it was.
-template <typename Request, typename Coil, Request (*RequestOf)(const CalcState&),
+template <typename Request, typename Coil, Request (*RequestOf)(const FieldValues&),
           Outcome<Coil> (*Find)(const Request&),
           Report (*ReportOf)(const Coil&, const QuestionLines&, char)>
-Outcome<Answer> Run(const CalcState& state, const QuestionLines& question) {
-    Outcome<Coil> outcome = Find(RequestOf(state));
+Outcome<Answer> Run(const FieldValues& values, const QuestionLines& question, char mark) {
+    Outcome<Coil> outcome = Find(RequestOf(values));
     Outcome<Answer> answered{std::move(outcome.Messages), std::nullopt};
     if (outcome.Value) {
-        answered.Value =
-            Answer{ReportOf(*outcome.Value, question, ReportMark(state.Mark)), *outcome.Value};
+        answered.Value = Answer{ReportOf(*outcome.Value, question, mark), *outcome.Value};
     }
     return answered;
 }
@@ -33,7 +32,8 @@ std::string Wires(const FieldTexts& texts) {
 // An interval that reads as zero is left out.
 std::string OneLayerTurnsQuestion(const CalcState& state, const FieldTexts& texts) {
     return state.InductanceLabel + Wires(texts) +
-           (state.TurnSpacing != 0 ? ", interval " + texts[FieldId::Fourth] + " mm" : "");
+           (state.Values[FieldId::Fourth] != 0 ? ", interval " + texts[FieldId::Fourth] + " mm"
+                                               : "");
 }
 
 std::string OneLayerInductanceQuestion(const CalcState&, const FieldTexts& texts) {
@@ -55,13 +55,11 @@ constexpr ModeRow Rows[] = {
      .SolveFor = Solve::Turns,
      .Layers = LayerKind::OneLayer,
      .FirstCaption = "Inductance",
-     .First = &CalcState::Inductance,
      .FirstUnit = nullptr,
      .FirstRole = FieldRole::Inductance,
      .FourthCaption = "Interval between turns",
      .FourthEquals = " = ",
      .FourthText = "0",
-     .Fourth = &CalcState::TurnSpacing,
      .FourthRole = FieldRole::TurnInterval,
      .FourthZeroRefused = false,
      .FourthEmptiedOnZero = false,
@@ -75,13 +73,11 @@ constexpr ModeRow Rows[] = {
      .SolveFor = Solve::Inductance,
      .Layers = LayerKind::OneLayer,
      .FirstCaption = "Turns",
-     .First = &CalcState::Turns,
      .FirstUnit = nullptr,
      .FirstRole = FieldRole::Turns,
      .FourthCaption = "Coil Lenght",
      .FourthEquals = " =",
      .FourthText = "",
-     .Fourth = &CalcState::CoilLength,
      .FourthRole = FieldRole::CoilLength,
      .FourthZeroRefused = true,
      .FourthEmptiedOnZero = false,
@@ -95,13 +91,11 @@ constexpr ModeRow Rows[] = {
      .SolveFor = Solve::Turns,
      .Layers = LayerKind::Multilayer,
      .FirstCaption = "Inductance",
-     .First = &CalcState::Inductance,
      .FirstUnit = nullptr,
      .FirstRole = FieldRole::Inductance,
      .FourthCaption = "Core Lenght",
      .FourthEquals = " = ",
      .FourthText = "",
-     .Fourth = &CalcState::CoreLength,
      .FourthRole = FieldRole::CoreLength,
      .FourthZeroRefused = true,
      .FourthEmptiedOnZero = true,
@@ -115,13 +109,11 @@ constexpr ModeRow Rows[] = {
      .SolveFor = Solve::Inductance,
      .Layers = LayerKind::Multilayer,
      .FirstCaption = "Coil Depth",
-     .First = &CalcState::CoilDepth,
      .FirstUnit = "mm",
      .FirstRole = FieldRole::CoilDepth,
      .FourthCaption = "Core Lenght",
      .FourthEquals = " =",
      .FourthText = "",
-     .Fourth = &CalcState::CoreLength,
      .FourthRole = FieldRole::CoreLength,
      .FourthZeroRefused = true,
      .FourthEmptiedOnZero = true,

@@ -39,21 +39,19 @@ struct ModeRow {
     Solve SolveFor;
     LayerKind Layers;
 
-    // The first field: its caption, which the question block quotes too; where its value
-    // goes (an inductance is read with the unit list, which the mode then shows); the
-    // unit shown right of it and quoted after it, if any; what it stands for.
+    // The first field: its caption, which the question block quotes too; the unit shown
+    // right of it and quoted after it, if any; what it stands for (an inductance is read
+    // with the unit list, which the mode then shows).
     const char* FirstCaption;
-    double CalcState::*First;
     const char* FirstUnit;
     FieldRole FirstRole;
 
     // The fourth field: its caption, what the question block puts between the caption
-    // and the text, the text a mode change leaves in it, where its value goes and what
-    // it stands for; whether zero is refused, and whether the field is emptied then.
+    // and the text, the text a mode change leaves in it and what it stands for; whether
+    // zero is refused, and whether the field is emptied then.
     const char* FourthCaption;
     const char* FourthEquals;
     const char* FourthText;
-    double CalcState::*Fourth;
     FieldRole FourthRole;
     bool FourthZeroRefused;
     bool FourthEmptiedOnZero;
@@ -65,11 +63,13 @@ struct ModeRow {
 
     // The question in one short line, quoting the field texts.
     std::string (*ShortQuestion)(const CalcState& state, const FieldTexts& texts);
-    // The mode's calculation on the values read, reported with the question block.
-    Outcome<Answer> (*Calculate)(const CalcState& state, const QuestionLines& question);
+    // The mode's calculation: its request from the values read, by field; the report of
+    // its result with the question block, written with the decimal mark `mark`.
+    Outcome<Answer> (*Calculate)(const FieldValues& values, const QuestionLines& question,
+                                 char mark);
 
     // Whether the first field holds an inductance, read with the unit list.
-    bool ReadsInductance() const { return First == &CalcState::Inductance; }
+    bool ReadsInductance() const { return FirstRole == FieldRole::Inductance; }
 };
 
 // The rows in the order of CalcMode.

@@ -26,13 +26,14 @@ std::string Quoted(FieldId field, const std::string& text) {
 
 QuestionLines QuestionOf(const CalcState& state, const FieldTexts& texts) {
     const ModeRow* row = RowOf(state.Mode);
-    if (row == nullptr) {
-        return {};
-    }
-    return {std::string(row->FirstCaption) + " = " + FirstQuoted(*row, state, texts),
+    return row == nullptr ? QuestionLines{} : QuestionOf(*row, state, texts);
+}
+
+QuestionLines QuestionOf(const ModeRow& row, const CalcState& state, const FieldTexts& texts) {
+    return {std::string(row.FirstCaption) + " = " + FirstQuoted(row, state, texts),
             Quoted(FieldId::CoreDiameter, texts[FieldId::CoreDiameter]),
             Quoted(FieldId::WireDiameter, texts[FieldId::WireDiameter]),
-            row->FourthCaption + (row->FourthEquals + texts[FieldId::Fourth]) + " mm"};
+            row.FourthCaption + (row.FourthEquals + texts[FieldId::Fourth]) + " mm"};
 }
 
 std::string ShortQuestionOf(const CalcState& state, const FieldTexts& texts) {
