@@ -7,6 +7,7 @@
 #include "control/ids.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -16,6 +17,16 @@ namespace wendova {
 // The coil an answer tells of.
 using CoilResult = std::variant<OneLayerCoil, MultilayerCoil>;
 
+// The numbers read from the fields, one a field in the order of FieldId: lengths in
+// millimetres as typed, an inductance in henries, turns as a count that may be
+// fractional. What each stands for, the mode's row says.
+struct FieldValues {
+    std::array<double, FieldCount> Values{};
+
+    double& operator[](FieldId field) { return Values.at(static_cast<std::size_t>(field)); }
+    double operator[](FieldId field) const { return Values.at(static_cast<std::size_t>(field)); }
+};
+
 // The main window's state: the values read by the last Calculate, the mode and the
 // result panels. One per main window.
 struct CalcState {
@@ -24,17 +35,11 @@ struct CalcState {
     CalcMode Mode = CalcMode::Unset;
     DecimalMark Mark = DecimalMark::Unset;
 
-    // The values read from the fields: lengths in millimetres as typed, the inductance in
-    // henries, the turns as a count that may be fractional. Each mode reads its own.
-    double WireDiameter = 0;
-    double CoreDiameter = 0;
-    double TurnSpacing = 0;
-    double CoilLength = 0;
-    double CoreLength = 0;
-    double CoilDepth = 0;
-    double Inductance = 0;
-    double Turns = 0;
-    // The typed inductance followed by its unit text, such as "10 µH".
+    // The values the last Calculate read, by field: the short question and the checks of
+    // the iterations look at them again.
+    FieldValues Values;
+    // The typed inductance followed by its unit text, such as "10 µH", as the questions
+    // quote it.
     std::string InductanceLabel;
 
     // 0 when no panel was used since the last reset, else 1 to 3 for the left, middle

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace wendova {
@@ -62,17 +63,11 @@ bool CheckField(const CalcState& state, const ModeRow* row, Platform& platform, 
     return true;
 }
 
-// The four fields as numbers, read once, by field.
-struct FieldNumbers {
-    std::array<double, std::size(AllFields)> Values{};
-
-    double operator[](FieldId field) const { return Values.at(static_cast<std::size_t>(field)); }
-};
-
-FieldNumbers NumbersOf(const FieldTexts& texts) {
-    FieldNumbers numbers;
+// The fields' numbers, each read once, by the field table.
+FieldValues NumbersOf(const FieldTexts& texts) {
+    FieldValues numbers;
     for (const FieldRow& row : FieldRows) {
-        numbers.Values.at(static_cast<std::size_t>(row.Field)) = FieldValue(texts.*row.Text);
+        numbers[row.Field] = FieldValue(texts[row.Field]);
     }
     return numbers;
 }
@@ -81,7 +76,7 @@ FieldNumbers NumbersOf(const FieldTexts& texts) {
 bool CheckTexts(const CalcState& state, const ModeRow* row, Platform& platform,
                 const FieldTexts& texts) {
     for (const FieldRow& field : FieldRows) {
-        if (!CheckField(state, row, platform, field.Field, texts.*field.Text)) {
+        if (!CheckField(state, row, platform, field.Field, texts[field.Field])) {
             return false;
         }
     }
@@ -91,7 +86,7 @@ bool CheckTexts(const CalcState& state, const ModeRow* row, Platform& platform,
 // Once the texts passed: the wire limit, then the values too large to calculate with, in
 // the field table's order. A value too large for a double reads as infinity: no
 // calculation can use it.
-bool CheckNumbers(Platform& platform, const FieldNumbers& numbers) {
+bool CheckNumbers(Platform& platform, const FieldValues& numbers) {
     if (numbers[FieldId::WireDiameter] < ThinnestWire) {
         return Refuse(platform, {MessageId::NoSuchWire}, FieldId::WireDiameter);
     }
@@ -107,32 +102,30 @@ bool ValidUnit(int unitIndex) {
     return unitIndex >= 0 && unitIndex < static_cast<int>(UnitList.size());
 }
 
-void StoreInductance(CalcState& state, const std::string& text, double value, int unitIndex) {
+// Sets the inductance's label, its text and unit; returns the inductance in henries.
+double InHenries(CalcState& state, const std::string& text, double value, int unitIndex) {
     const UnitEntry& unit = UnitList.at(static_cast<std::size_t>(unitIndex));
     state.InductanceLabel = text + unit.Text;
-    state.Inductance = value / unit.Divisor;
+    return value / unit.Divisor;
 }
 
-// Stores the numbers where the mode's row keeps them; the wire and core diameters
-// whatever the mode.
-bool Store(CalcState& state, const ModeRow* row, const FieldTexts& texts,
-           const FieldNumbers& numbers, int unitIndex) {
-    state.WireDiameter = numbers[FieldId::WireDiameter];
-    state.CoreDiameter = numbers[FieldId::CoreDiameter];
+// The numbers as the mode's calculation takes them: an inductance in henries by the unit
+// list. None when there is nothing to calculate: no mode yet, or no unit selected.
+std::optional<FieldValues> ValuesOf(CalcState& state, const ModeRow* row, const FieldTexts& texts,
+                                    FieldValues numbers, int unitIndex) {
     if (row == nullptr || (row->ReadsInductance() && !ValidUnit(unitIndex))) {
-        return false;
+        return std::nullopt;
     }
     if (row->ReadsInductance()) {
-        StoreInductance(state, texts.First, numbers[FieldId::First], unitIndex);
-    } else {
-        state.*row->First = numbers[FieldId::First];
+        numbers[FieldId::First] =
+            InHenries(state, texts[FieldId::First], numbers[FieldId::First], unitIndex);
     }
-    state.*row->Fourth = numbers[FieldId::Fourth];
-    return true;
+    return numbers;
 }
 
-Outcome<Answer> CalculateRow(const CalcState& state, const ModeRow* row, const FieldTexts& texts) {
-    return row == nullptr ? Outcome<Answer>{} : row->Calculate(state, QuestionOf(state, texts));
+Outcome<Answer> CalculateRow(const CalcState& state, const ModeRow& row, const FieldValues& values,
+                             const FieldTexts& texts) {
+    return row.Calculate(values, QuestionOf(row, state, texts), ReportMark(state.Mark));
 }
 
 } // namespace
@@ -167,16 +160,22 @@ double FieldValue(std::string_view text) {
     return ParseDecimal(number);
 }
 
-void ReadInductance(CalcState& state, const std::string& text, int unitIndex) {
-    StoreInductance(state, text, FieldValue(text), unitIndex);
+double ReadInductance(CalcState& state, const std::string& text, int unitIndex) {
+    return InHenries(state, text, FieldValue(text), unitIndex);
 }
 
 bool ReadFields(CalcState& state, const FieldTexts& texts, int unitIndex) {
-    return Store(state, RowOf(state.Mode), texts, NumbersOf(texts), unitIndex);
+    const std::optional<FieldValues> values =
+        ValuesOf(state, RowOf(state.Mode), texts, NumbersOf(texts), unitIndex);
+    if (values) {
+        state.Values = *values;
+    }
+    return values.has_value();
 }
 
 Outcome<Answer> Calculate(const CalcState& state, const FieldTexts& texts) {
-    return CalculateRow(state, RowOf(state.Mode), texts);
+    const ModeRow* row = RowOf(state.Mode);
+    return row == nullptr ? Outcome<Answer>{} : CalculateRow(state, *row, state.Values, texts);
 }
 
 std::optional<Answer> CalculateCommand(CalcState& state, Platform& platform,
@@ -187,13 +186,17 @@ std::optional<Answer> CalculateCommand(CalcState& state, Platform& platform,
     if (!CheckTexts(state, row, platform, texts)) {
         return std::nullopt;
     }
-    const FieldNumbers numbers = NumbersOf(texts);
+    const FieldValues numbers = NumbersOf(texts);
     if (!CheckNumbers(platform, numbers)) {
         return std::nullopt;
     }
+    // The request is built from the values as read; the state keeps them for the short
+    // question.
+    const std::optional<FieldValues> values = ValuesOf(state, row, texts, numbers, unitIndex);
     Outcome<Answer> outcome;
-    if (Store(state, row, texts, numbers, unitIndex)) {
-        outcome = CalculateRow(state, row, texts);
+    if (values) {
+        state.Values = *values;
+        outcome = CalculateRow(state, *row, *values, texts);
     }
     for (MessageId message : outcome.Messages) {
         platform.ShowMessage({message});

@@ -43,16 +43,16 @@ FieldRole RoleOf(FieldId field, CalcMode mode);
 // range of a double gives infinity.
 double FieldValue(std::string_view text);
 
-// Sets InductanceLabel (the text and its unit) and Inductance (in henries).
-void ReadInductance(CalcState& state, const std::string& text, int unitIndex);
+// Sets InductanceLabel (the text and its unit); returns the inductance in henries.
+double ReadInductance(CalcState& state, const std::string& text, int unitIndex);
 
-// Reads the four fields into the state, each where the current mode keeps it (an
-// inductance with the unit of `unitIndex`). False when there is nothing to calculate: no
-// mode yet, or no unit selected.
+// Reads the fields' numbers into the state's values, by field (an inductance with the
+// unit of `unitIndex`). False when there is nothing to calculate: no mode yet, or no unit
+// selected.
 bool ReadFields(CalcState& state, const FieldTexts& texts, int unitIndex);
 
-// Runs the calculation of the current mode on the values read, and makes the report of
-// its result, its question block quoting `texts`.
+// Runs the calculation of the current mode on the state's values, and makes the report
+// of its result, its question block quoting `texts`.
 Outcome<Answer> Calculate(const CalcState& state, const FieldTexts& texts);
 
 // Checks the fields, reads them and runs the calculation of the current mode. Shows

@@ -43,7 +43,7 @@ std::optional<char32_t> Controller::FilterKey(FieldId field, char32_t key) {
 bool Controller::Calculate() {
     FieldTexts texts;
     for (const FieldRow& row : FieldRows) {
-        texts.*row.Text = platform_.FieldText(row.Field);
+        texts[row.Field] = platform_.FieldText(row.Field);
     }
     const std::optional<ControlId> units = FieldRowOf(FieldId::First).Units;
     const std::optional<Answer> answer =

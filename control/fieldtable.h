@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The four entry fields, one row each: the caption and the role of a field whose meaning
-// no mode changes, how many characters typing puts in, where its text stands among the
-// texts a Calculate reads, the list of units it is read with, and the values its context
-// menu offers. The first and the fourth field stand for what the mode's row says
+// The four entry fields, one row each: the name the outside world knows a field by, the
+// caption and the role of a field whose meaning no mode changes, how many characters
+// typing puts in, the list of units it is read with, and the values its context menu
+// offers. The first and the fourth field stand for what the mode's row says
 // (control/modetable.h): their captions and roles are there. The rows stand in the order
 // a Calculate checks the fields: the wire, the core, the fourth field, the first.
 #pragma once
@@ -20,14 +20,14 @@ namespace wendova {
 
 struct FieldRow {
     FieldId Field;
+    // The widget's object name, which the replay driver and its transcripts use too.
+    const char* Name;
     // Beside the field and in the question block; none where the mode gives it.
     const char* Caption;
     // What the messages call it; none where the mode gives it.
     std::optional<FieldRole> Role;
     // The most characters typing puts in.
     std::size_t MaxLength;
-    // Its text among the texts read.
-    std::string FieldTexts::*Text;
     // The list of the units its number is read with, in the modes that read an
     // inductance from it.
     std::optional<ControlId> Units;
@@ -37,32 +37,32 @@ struct FieldRow {
 
 inline constexpr FieldRow FieldRows[] = {
     {.Field = FieldId::WireDiameter,
+     .Name = "Dfio",
      .Caption = "Wire diameter",
      .Role = FieldRole::WireDiameter,
      .MaxLength = 4,
-     .Text = &FieldTexts::WireDiameter,
      .Units = std::nullopt,
      .Menu =
          FieldMenu{.Caption = "Wire gauge", .Entries = WireGaugeEntries, .Named = WireGaugeNamed}},
     {.Field = FieldId::CoreDiameter,
+     .Name = "Dnucleo",
      .Caption = "Core diameter",
      .Role = FieldRole::CoreDiameter,
      .MaxLength = 5,
-     .Text = &FieldTexts::CoreDiameter,
      .Units = std::nullopt,
      .Menu = std::nullopt},
     {.Field = FieldId::Fourth,
+     .Name = "EspComp",
      .Caption = nullptr,
      .Role = std::nullopt,
      .MaxLength = 5,
-     .Text = &FieldTexts::Fourth,
      .Units = std::nullopt,
      .Menu = std::nullopt},
     {.Field = FieldId::First,
+     .Name = "IndNAlt",
      .Caption = nullptr,
      .Role = std::nullopt,
      .MaxLength = 4,
-     .Text = &FieldTexts::First,
      .Units = ControlId::UnitList,
      .Menu = std::nullopt},
 };

@@ -6,6 +6,9 @@
 // window and its transcripts give them stand in one table (control/names.h).
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+
 namespace wendova {
 
 // What the user asks for: the inductance of given dimensions, or the turns (and the
@@ -73,6 +76,7 @@ inline constexpr ControlId AllOptions[] = {ControlId::FindInductanceOption,
                                            ControlId::MultilayerOption};
 inline constexpr FieldId AllFields[] = {FieldId::First, FieldId::CoreDiameter,
                                         FieldId::WireDiameter, FieldId::Fourth};
+inline constexpr std::size_t FieldCount = std::size(AllFields);
 inline constexpr PanelId AllPanels[] = {PanelId::Left, PanelId::Middle, PanelId::Right};
 
 } // namespace wendova

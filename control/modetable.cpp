@@ -12,39 +12,42 @@ namespace {
 
 // A calculation of a mode: its request from the values read, the calculation, and the
 // report of its result; a refusal is handed on as it was.
-template <typename Request, typename Coil, Request (*RequestOf)(const CalcState&),
+template <typename Request, typename Coil, Request (*RequestOf)(const FieldValues&),
           Outcome<Coil> (*Find)(const Request&),
           Report (*ReportOf)(const Coil&, const QuestionLines&, char)>
-Outcome<Answer> Run(const CalcState& state, const QuestionLines& question) {
-    Outcome<Coil> outcome = Find(RequestOf(state));
+Outcome<Answer> Run(const FieldValues& values, const QuestionLines& question, char mark) {
+    Outcome<Coil> outcome = Find(RequestOf(values));
     Outcome<Answer> answered{std::move(outcome.Messages), std::nullopt};
     if (outcome.Value) {
-        answered.Value =
-            Answer{ReportOf(*outcome.Value, question, ReportMark(state.Mark)), *outcome.Value};
+        answered.Value = Answer{ReportOf(*outcome.Value, question, mark), *outcome.Value};
     }
     return answered;
 }
 
 std::string Wires(const FieldTexts& texts) {
-    return ", core " + texts.CoreDiameter + " mm, wire " + texts.WireDiameter + " mm";
+    return ", core " + texts[FieldId::CoreDiameter] + " mm, wire " + texts[FieldId::WireDiameter] +
+           " mm";
 }
 
 // An interval that reads as zero is left out.
 std::string OneLayerTurnsQuestion(const CalcState& state, const FieldTexts& texts) {
     return state.InductanceLabel + Wires(texts) +
-           (state.TurnSpacing != 0 ? ", interval " + texts.Fourth + " mm" : "");
+           (state.Values[FieldId::Fourth] != 0 ? ", interval " + texts[FieldId::Fourth] + " mm"
+                                               : "");
 }
 
 std::string OneLayerInductanceQuestion(const CalcState&, const FieldTexts& texts) {
-    return texts.First + " turns" + Wires(texts) + ", length " + texts.Fourth + " mm";
+    return texts[FieldId::First] + " turns" + Wires(texts) + ", length " + texts[FieldId::Fourth] +
+           " mm";
 }
 
 std::string MultilayerTurnsQuestion(const CalcState& state, const FieldTexts& texts) {
-    return state.InductanceLabel + Wires(texts) + ", core length " + texts.Fourth + " mm";
+    return state.InductanceLabel + Wires(texts) + ", core length " + texts[FieldId::Fourth] + " mm";
 }
 
 std::string MultilayerInductanceQuestion(const CalcState&, const FieldTexts& texts) {
-    return "depth " + texts.First + " mm" + Wires(texts) + ", core length " + texts.Fourth + " mm";
+    return "depth " + texts[FieldId::First] + " mm" + Wires(texts) + ", core length " +
+           texts[FieldId::Fourth] + " mm";
 }
 
 constexpr ModeRow Rows[] = {
@@ -52,13 +55,11 @@ constexpr ModeRow Rows[] = {
      .SolveFor = Solve::Turns,
      .Layers = LayerKind::OneLayer,
      .FirstCaption = "Inductance",
-     .First = &CalcState::Inductance,
      .FirstUnit = nullptr,
      .FirstRole = FieldRole::Inductance,
      .FourthCaption = "Interval between turns",
      .FourthEquals = " = ",
      .FourthText = "0",
-     .Fourth = &CalcState::TurnSpacing,
      .FourthRole = FieldRole::TurnInterval,
      .FourthZeroRefused = false,
      .FourthEmptiedOnZero = false,
@@ -72,13 +73,11 @@ constexpr ModeRow Rows[] = {
      .SolveFor = Solve::Inductance,
      .Layers = LayerKind::OneLayer,
      .FirstCaption = "Turns",
-     .First = &CalcState::Turns,
      .FirstUnit = nullptr,
      .FirstRole = FieldRole::Turns,
      .FourthCaption = "Coil Lenght",
      .FourthEquals = " =",
      .FourthText = "",
-     .Fourth = &CalcState::CoilLength,
      .FourthRole = FieldRole::CoilLength,
      .FourthZeroRefused = true,
      .FourthEmptiedOnZero = false,
@@ -92,13 +91,11 @@ constexpr ModeRow Rows[] = {
      .SolveFor = Solve::Turns,
      .Layers = LayerKind::Multilayer,
      .FirstCaption = "Inductance",
-     .First = &CalcState::Inductance,
      .FirstUnit = nullptr,
      .FirstRole = FieldRole::Inductance,
      .FourthCaption = "Core Lenght",
      .FourthEquals = " = ",
      .FourthText = "",
-     .Fourth = &CalcState::CoreLength,
      .FourthRole = FieldRole::CoreLength,
      .FourthZeroRefused = true,
      .FourthEmptiedOnZero = true,
@@ -112,13 +109,11 @@ constexpr ModeRow Rows[] = {
      .SolveFor = Solve::Inductance,
      .Layers = LayerKind::Multilayer,
      .FirstCaption = "Coil Depth",
-     .First = &CalcState::CoilDepth,
      .FirstUnit = "mm",
      .FirstRole = FieldRole::CoilDepth,
      .FourthCaption = "Core Lenght",
      .FourthEquals = " =",
      .FourthText = "",
-     .Fourth = &CalcState::CoreLength,
      .FourthRole = FieldRole::CoreLength,
      .FourthZeroRefused = true,
      .FourthEmptiedOnZero = true,

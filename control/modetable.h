@@ -8,19 +8,23 @@
 #include "control/calcstate.h"
 #include "control/messages.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 
 namespace wendova {
 
-// The four field texts as they stand, one member a field (control/fieldtable.h); the
-// question blocks quote them.
+// The field texts as they stand, one a field in the order of FieldId; the question
+// blocks quote them.
 struct FieldTexts {
-    std::string First; // the inductance, the turns or the coil depth
-    std::string CoreDiameter;
-    std::string WireDiameter;
-    std::string Fourth; // the interval, the coil length or the core length
+    std::array<std::string, FieldCount> Texts{};
+
+    std::string& operator[](FieldId field) { return Texts.at(static_cast<std::size_t>(field)); }
+    const std::string& operator[](FieldId field) const {
+        return Texts.at(static_cast<std::size_t>(field));
+    }
 };
 
 // What a Calculate that was not refused prints, and the coil it tells of.
@@ -35,21 +39,19 @@ struct ModeRow {
     Solve SolveFor;
     LayerKind Layers;
 
-    // The first field: its caption, which the question block quotes too; where its value
-    // goes (an inductance is read with the unit list, which the mode then shows); the
-    // unit shown right of it and quoted after it, if any; what it stands for.
+    // The first field: its caption, which the question block quotes too; the unit shown
+    // right of it and quoted after it, if any; what it stands for (an inductance is read
+    // with the unit list, which the mode then shows).
     const char* FirstCaption;
-    double CalcState::*First;
     const char* FirstUnit;
     FieldRole FirstRole;
 
     // The fourth field: its caption, what the question block puts between the caption
-    // and the text, the text a mode change leaves in it, where its value goes and what
-    // it stands for; whether zero is refused, and whether the field is emptied then.
+    // and the text, the text a mode change leaves in it and what it stands for; whether
+    // zero is refused, and whether the field is emptied then.
     const char* FourthCaption;
     const char* FourthEquals;
     const char* FourthText;
-    double CalcState::*Fourth;
     FieldRole FourthRole;
     bool FourthZeroRefused;
     bool FourthEmptiedOnZero;
@@ -61,11 +63,13 @@ struct ModeRow {
 
     // The question in one short line, quoting the field texts.
     std::string (*ShortQuestion)(const CalcState& state, const FieldTexts& texts);
-    // The mode's calculation on the values read, reported with the question block.
-    Outcome<Answer> (*Calculate)(const CalcState& state, const QuestionLines& question);
+    // The mode's calculation: its request from the values read, by field; the report of
+    // its result with the question block, written with the decimal mark `mark`.
+    Outcome<Answer> (*Calculate)(const FieldValues& values, const QuestionLines& question,
+                                 char mark);
 
     // Whether the first field holds an inductance, read with the unit list.
-    bool ReadsInductance() const { return First == &CalcState::Inductance; }
+    bool ReadsInductance() const { return FirstRole == FieldRole::Inductance; }
 };
 
 // The rows in the order of CalcMode.

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The names the outside world knows the window's parts and modes by: the widgets'
 // object names, the words of the replay driver and its transcripts. This is the one
-// table that maps them to the calculator's identifiers; the window's layout takes the
-// names from here.
+// table that maps them to the calculator's identifiers (a field's name stands in its row
+// of the field table); the window's layout takes the names from here.
 #pragma once
 
+#include "control/fieldtable.h"
 #include "control/ids.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <optional>
@@ -22,12 +24,14 @@ template <typename Id> struct NameRow {
     const char* Name;
 };
 
-inline constexpr NameRow<FieldId> Fields[] = {
-    {FieldId::First, "IndNAlt"},
-    {FieldId::CoreDiameter, "Dnucleo"},
-    {FieldId::WireDiameter, "Dfio"},
-    {FieldId::Fourth, "EspComp"},
-};
+// The fields' names, as the field table (control/fieldtable.h) gives them.
+inline constexpr auto Fields = [] {
+    std::array<NameRow<FieldId>, std::size(FieldRows)> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows.at(i) = {FieldRows[i].Field, FieldRows[i].Name};
+    }
+    return rows;
+}();
 
 inline constexpr NameRow<PanelId> Panels[] = {
     {PanelId::Left, "Resulta1"},
@@ -57,9 +61,8 @@ inline constexpr NameRow<CalcMode> Modes[] = {
     {CalcMode::MultilayerInductance, "LVcamadas"},
 };
 
-template <typename Id, std::size_t N>
-constexpr const char* Lookup(const NameRow<Id> (&table)[N], Id id) {
-    for (const NameRow<Id>& row : table) {
+template <typename Table, typename Id> constexpr const char* Lookup(const Table& table, Id id) {
+    for (const auto& row : table) {
         if (row.Identifier == id) {
             return row.Name;
         }
@@ -68,9 +71,10 @@ constexpr const char* Lookup(const NameRow<Id> (&table)[N], Id id) {
 }
 
 // The identifier a name stands for in one of the tables; none for a name it lacks.
-template <typename Id, std::size_t N>
-constexpr std::optional<Id> Named(const NameRow<Id> (&table)[N], std::string_view name) {
-    for (const NameRow<Id>& row : table) {
+template <typename Table>
+constexpr auto Named(const Table& table, std::string_view name)
+    -> std::optional<decltype(std::begin(table)->Identifier)> {
+    for (const auto& row : table) {
         if (name == row.Name) {
             return row.Identifier;
         }

@@ -13,7 +13,8 @@ std::string FirstQuoted(const ModeRow& row, const CalcState& state, const FieldT
     if (row.ReadsInductance()) {
         return state.InductanceLabel;
     }
-    return row.FirstUnit == nullptr ? texts.First : texts.First + " " + row.FirstUnit;
+    return row.FirstUnit == nullptr ? texts[FieldId::First]
+                                    : texts[FieldId::First] + " " + row.FirstUnit;
 }
 
 // A field whose caption no mode changes, as the question quotes it.
@@ -25,13 +26,14 @@ std::string Quoted(FieldId field, const std::string& text) {
 
 QuestionLines QuestionOf(const CalcState& state, const FieldTexts& texts) {
     const ModeRow* row = RowOf(state.Mode);
-    if (row == nullptr) {
-        return {};
-    }
-    return {std::string(row->FirstCaption) + " = " + FirstQuoted(*row, state, texts),
-            Quoted(FieldId::CoreDiameter, texts.CoreDiameter),
-            Quoted(FieldId::WireDiameter, texts.WireDiameter),
-            row->FourthCaption + (row->FourthEquals + texts.Fourth) + " mm"};
+    return row == nullptr ? QuestionLines{} : QuestionOf(*row, state, texts);
+}
+
+QuestionLines QuestionOf(const ModeRow& row, const CalcState& state, const FieldTexts& texts) {
+    return {std::string(row.FirstCaption) + " = " + FirstQuoted(row, state, texts),
+            Quoted(FieldId::CoreDiameter, texts[FieldId::CoreDiameter]),
+            Quoted(FieldId::WireDiameter, texts[FieldId::WireDiameter]),
+            row.FourthCaption + (row.FourthEquals + texts[FieldId::Fourth]) + " mm"};
 }
 
 std::string ShortQuestionOf(const CalcState& state, const FieldTexts& texts) {

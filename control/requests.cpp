@@ -11,32 +11,32 @@ double Metres(double millimetres) {
 
 } // namespace
 
-OneLayerTurnsRequest OneLayerTurnsRequestOf(const CalcState& state) {
-    return {.Inductance = state.Inductance,
-            .CoreDiameter = Metres(state.CoreDiameter),
-            .WireDiameter = Metres(state.WireDiameter),
-            .Spacing = Metres(state.TurnSpacing)};
+OneLayerTurnsRequest OneLayerTurnsRequestOf(const FieldValues& values) {
+    return {.Inductance = values[FieldId::First],
+            .CoreDiameter = Metres(values[FieldId::CoreDiameter]),
+            .WireDiameter = Metres(values[FieldId::WireDiameter]),
+            .Spacing = Metres(values[FieldId::Fourth])};
 }
 
-OneLayerInductanceRequest OneLayerInductanceRequestOf(const CalcState& state) {
-    return {.Turns = state.Turns,
-            .CoreDiameter = Metres(state.CoreDiameter),
-            .WireDiameter = Metres(state.WireDiameter),
-            .CoilLength = Metres(state.CoilLength)};
+OneLayerInductanceRequest OneLayerInductanceRequestOf(const FieldValues& values) {
+    return {.Turns = values[FieldId::First],
+            .CoreDiameter = Metres(values[FieldId::CoreDiameter]),
+            .WireDiameter = Metres(values[FieldId::WireDiameter]),
+            .CoilLength = Metres(values[FieldId::Fourth])};
 }
 
-MultilayerTurnsRequest MultilayerTurnsRequestOf(const CalcState& state) {
-    return {.Inductance = state.Inductance,
-            .CoreDiameter = Metres(state.CoreDiameter),
-            .WireDiameter = Metres(state.WireDiameter),
-            .CoreLength = Metres(state.CoreLength)};
+MultilayerTurnsRequest MultilayerTurnsRequestOf(const FieldValues& values) {
+    return {.Inductance = values[FieldId::First],
+            .CoreDiameter = Metres(values[FieldId::CoreDiameter]),
+            .WireDiameter = Metres(values[FieldId::WireDiameter]),
+            .CoreLength = Metres(values[FieldId::Fourth])};
 }
 
-MultilayerInductanceRequest MultilayerInductanceRequestOf(const CalcState& state) {
-    return {.Depth = Metres(state.CoilDepth),
-            .CoreDiameter = Metres(state.CoreDiameter),
-            .WireDiameter = Metres(state.WireDiameter),
-            .CoreLength = Metres(state.CoreLength)};
+MultilayerInductanceRequest MultilayerInductanceRequestOf(const FieldValues& values) {
+    return {.Depth = Metres(values[FieldId::First]),
+            .CoreDiameter = Metres(values[FieldId::CoreDiameter]),
+            .WireDiameter = Metres(values[FieldId::WireDiameter]),
+            .CoreLength = Metres(values[FieldId::Fourth])};
 }
 
 } // namespace wendova

@@ -15,10 +15,14 @@ struct IteratingMode {
 
 constexpr IteratingMode IteratingModes[] = {
     {CalcMode::OneLayerTurns,
-     [](const CalcState& state) { return IterateOneLayerTurns(OneLayerTurnsRequestOf(state)); },
+     [](const CalcState& state) {
+         return IterateOneLayerTurns(OneLayerTurnsRequestOf(state.Values));
+     },
      MessageId::OneLayerDiverges},
     {CalcMode::MultilayerTurns,
-     [](const CalcState& state) { return IterateMultilayerTurns(MultilayerTurnsRequestOf(state)); },
+     [](const CalcState& state) {
+         return IterateMultilayerTurns(MultilayerTurnsRequestOf(state.Values));
+     },
      MessageId::MultilayerDiverges},
 };
 

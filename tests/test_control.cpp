@@ -241,11 +241,9 @@ void TestControl::spacesAroundGiveTheSameAnswer() {
 
 void TestControl::readInductance() {
     CalcState state;
-    ReadInductance(state, "10", 1);
-    QCOMPARE(state.Inductance, 0.01);
+    QCOMPARE(ReadInductance(state, "10", 1), 0.01);
     QCOMPARE(QString::fromStdString(state.InductanceLabel), QString("10 mH"));
-    ReadInductance(state, "2,5", 3);
-    QCOMPARE(state.Inductance, 2.5e-9);
+    QCOMPARE(ReadInductance(state, "2,5", 3), 2.5e-9);
     QCOMPARE(QString::fromStdString(state.InductanceLabel), QString("2,5 nH"));
 }
 

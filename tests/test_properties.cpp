@@ -240,10 +240,10 @@ void TestProperties::randomPresses() {
     for (int press = 0; press < PressesPerRow; ++press) {
         if (draw.OneIn(8)) {
             const FieldTexts huge = HugeCoil(draw, mode);
-            session.Platform.PasteText(FieldId::First, huge.First);
-            session.Platform.PasteText(FieldId::CoreDiameter, huge.CoreDiameter);
-            session.Platform.PasteText(FieldId::WireDiameter, huge.WireDiameter);
-            session.Platform.PasteText(FieldId::Fourth, huge.Fourth);
+            session.Platform.PasteText(FieldId::First, huge[FieldId::First]);
+            session.Platform.PasteText(FieldId::CoreDiameter, huge[FieldId::CoreDiameter]);
+            session.Platform.PasteText(FieldId::WireDiameter, huge[FieldId::WireDiameter]);
+            session.Platform.PasteText(FieldId::Fourth, huge[FieldId::Fourth]);
         } else {
             for (FieldId field : AllFields) {
                 Enter(draw, session.Calculator, session.Platform, field, FieldText(draw));
