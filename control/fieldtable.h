@@ -24,6 +24,8 @@ struct FieldRow {
     const char* Name;
     // Beside the field and in the question block; none where the mode gives it.
     const char* Caption;
+    // The unit the question block quotes after its text; none where the mode gives it.
+    const char* Unit;
     // What the messages call it; none where the mode gives it.
     std::optional<FieldRole> Role;
     // The most characters typing puts in.
@@ -39,6 +41,7 @@ inline constexpr FieldRow FieldRows[] = {
     {.Field = FieldId::WireDiameter,
      .Name = "Dfio",
      .Caption = "Wire diameter",
+     .Unit = "mm",
      .Role = FieldRole::WireDiameter,
      .MaxLength = 4,
      .Units = std::nullopt,
@@ -47,6 +50,7 @@ inline constexpr FieldRow FieldRows[] = {
     {.Field = FieldId::CoreDiameter,
      .Name = "Dnucleo",
      .Caption = "Core diameter",
+     .Unit = "mm",
      .Role = FieldRole::CoreDiameter,
      .MaxLength = 5,
      .Units = std::nullopt,
@@ -54,6 +58,7 @@ inline constexpr FieldRow FieldRows[] = {
     {.Field = FieldId::Fourth,
      .Name = "EspComp",
      .Caption = nullptr,
+     .Unit = "mm",
      .Role = std::nullopt,
      .MaxLength = 5,
      .Units = std::nullopt,
@@ -61,6 +66,7 @@ inline constexpr FieldRow FieldRows[] = {
     {.Field = FieldId::First,
      .Name = "IndNAlt",
      .Caption = nullptr,
+     .Unit = nullptr,
      .Role = std::nullopt,
      .MaxLength = 4,
      .Units = ControlId::UnitList,

@@ -3,23 +3,31 @@
 
 #include "control/fieldtable.h"
 
+#include <string>
+#include <utility>
+
 namespace wendova {
 
 namespace {
 
-// The first field as the question quotes it: the inductance with its unit, or the
-// text with the unit the mode shows beside the field.
-std::string FirstQuoted(const ModeRow& row, const CalcState& state, const FieldTexts& texts) {
-    if (row.ReadsInductance()) {
-        return state.InductanceLabel;
-    }
-    return row.FirstUnit == nullptr ? texts[FieldId::First]
-                                    : texts[FieldId::First] + " " + row.FirstUnit;
-}
+// How a field stands in a mode's question block: its caption, what stands between the
+// caption and the text, and the unit quoted after the text. The mode dresses the first
+// and the fourth field; every other field keeps the dress of its own row.
+struct QuestionDress {
+    const char* Caption;
+    const char* Equals;
+    const char* Unit;
+};
 
-// A field whose caption no mode changes, as the question quotes it.
-std::string Quoted(FieldId field, const std::string& text) {
-    return std::string(FieldRowOf(field).Caption) + " = " + text + " mm";
+QuestionDress DressOf(const ModeRow& row, FieldId field) {
+    const FieldRow& own = FieldRowOf(field);
+    if (field == FieldId::First) {
+        return {row.FirstCaption, " = ", row.FirstUnit};
+    }
+    if (field == FieldId::Fourth) {
+        return {row.FourthCaption, row.FourthEquals, own.Unit};
+    }
+    return {own.Caption, " = ", own.Unit};
 }
 
 } // namespace
@@ -29,11 +37,24 @@ QuestionLines QuestionOf(const CalcState& state, const FieldTexts& texts) {
     return row == nullptr ? QuestionLines{} : QuestionOf(*row, state, texts);
 }
 
+// A line a field, in the window's order; a field read with the unit list quotes the
+// inductance with the unit chosen.
 QuestionLines QuestionOf(const ModeRow& row, const CalcState& state, const FieldTexts& texts) {
-    return {std::string(row.FirstCaption) + " = " + FirstQuoted(row, state, texts),
-            Quoted(FieldId::CoreDiameter, texts[FieldId::CoreDiameter]),
-            Quoted(FieldId::WireDiameter, texts[FieldId::WireDiameter]),
-            row.FourthCaption + (row.FourthEquals + texts[FieldId::Fourth]) + " mm"};
+    QuestionLines lines;
+    for (const FieldId field : AllFields) {
+        const QuestionDress dress = DressOf(row, field);
+        std::string line = std::string(dress.Caption) + dress.Equals;
+        if (FieldRowOf(field).Units && row.ReadsInductance()) {
+            line += state.InductanceLabel;
+        } else {
+            line += texts[field];
+            if (dress.Unit != nullptr) {
+                line += std::string(" ") + dress.Unit;
+            }
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 std::string ShortQuestionOf(const CalcState& state, const FieldTexts& texts) {
