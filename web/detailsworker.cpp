@@ -61,13 +61,13 @@ struct WorkerDetails {
     // The wire's gauge and its enamelled diameters, when the wire was chosen by gauge.
     std::string WireNote;
 };
-// The worker's state: its copy of the module serves it alone.
+// The worker's state, made once by its script (WendovaDetailsWorker) and handed back to
+// every call, as the page does with its window.
 struct DetailsWorker {
     std::optional<WorkerDetails> Details;
     // The last text handed to the worker's script, kept until the next one.
     std::string Reply;
 };
-DetailsWorker worker;
 
 // Points of the curve of |Z| against frequency the page draws.
 constexpr int ImpedanceSamples = 200;
@@ -92,25 +92,31 @@ std::string ImpedanceText(const wendova::physics::CoilDetails& d) {
 
 extern "C" {
 
+// The worker's state, for the calls below; the worker's script makes it once and keeps it
+// for as long as the worker lives.
+EMSCRIPTEN_KEEPALIVE DetailsWorker* WendovaDetailsWorker() {
+    return new DetailsWorker;
+}
+
 // The figures of the coil (CoilBytesText), worked out at the default frequency and kept,
 // numbers written with `mark`: the default frequency as the field shows it and the power
 // of ten of its unit (3 for kHz, 6 for MHz), separated by a tab; nothing for bytes that
 // are no coil's. A `wireNote` (the wire's gauge) opens the real winding's note.
-EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(const char* coilBytes, int mark,
-                                                       const char* wireNote) {
-    worker.Reply.clear();
-    worker.Details.reset();
+EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(DetailsWorker* worker, const char* coilBytes,
+                                                       int mark, const char* wireNote) {
+    worker->Reply.clear();
+    worker->Details.reset();
     const std::optional<wendova::CoilResult> coil = wendova::CoilFromBytesText(coilBytes);
     if (!coil) {
-        return worker.Reply.c_str();
+        return worker->Reply.c_str();
     }
-    worker.Details =
+    worker->Details =
         WorkerDetails{wendova::WorkOutDetails({.Coil = *coil}), static_cast<char>(mark), wireNote};
-    const double hertz = worker.Details->Figures.Frequency;
+    const double hertz = worker->Details->Figures.Frequency;
     const bool mega = hertz >= 1e6;
-    worker.Reply = wendova::PlainNumberText(hertz / (mega ? 1e6 : 1e3), worker.Details->Mark, 6) +
-                   '\t' + (mega ? "6" : "3");
-    return worker.Reply.c_str();
+    worker->Reply = wendova::PlainNumberText(hertz / (mega ? 1e6 : 1e3), worker->Details->Mark, 6) +
+                    '\t' + (mega ? "6" : "3");
+    return worker->Reply.c_str();
 }
 
 // The kept figures at the frequency typed, read with their decimal mark in the unit of
@@ -120,15 +126,16 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(const char* coilBytes, in
 // window shows it, a line a row: its figure, value, note and 1 when outside its method's
 // range (0 within), separated by tabs; then an empty line and the curve of |Z|
 // (ImpedanceText). Nothing before the figures are worked out.
-EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(const char* frequency, int unitPower) {
-    worker.Reply.clear();
-    if (!worker.Details) {
-        return worker.Reply.c_str();
+EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(DetailsWorker* worker, const char* frequency,
+                                                  int unitPower) {
+    worker->Reply.clear();
+    if (!worker->Details) {
+        return worker->Reply.c_str();
     }
-    WorkerDetails& kept = *worker.Details;
+    WorkerDetails& kept = *worker->Details;
     const wendova::FrequencyReading reading = wendova::ReadFrequency(
         frequency, kept.Mark, static_cast<wendova::FrequencyUnit>(unitPower));
-    std::string& reply = worker.Reply;
+    std::string& reply = worker->Reply;
     if (reading.Accepted()) {
         wendova::MoveDetails(kept.Figures, reading.Hertz);
         reply = "accepted\n";
@@ -142,7 +149,7 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(const char* frequency, int uni
                  (row.Outside ? '1' : '0') + '\n';
     }
     reply += '\n' + ImpedanceText(kept.Figures);
-    return worker.Reply.c_str();
+    return worker->Reply.c_str();
 }
 
 } // extern "C"

@@ -11,19 +11,22 @@
 
 importScripts("wendova-web.js");
 
-const started = WendovaModule({});
+// The module and the worker's state in it (WendovaDetailsWorker), made once.
+const started = WendovaModule({}).then((module) =>
+  ({ module, state: module.ccall("WendovaDetailsWorker", "number", [], []) }));
 
 self.addEventListener("message", (event) => {
   const asked = event.data;
-  started.then((module) => {
+  started.then(({ module, state }) => {
     const answer = { id: asked.id };
     if (asked.coil !== undefined) {
-      answer.opened = module.ccall("WendovaWorkOutDetails", "string", ["string", "number", "string"],
-        [asked.coil, asked.mark.codePointAt(0), asked.wireNote ?? ""]);
+      answer.opened = module.ccall("WendovaWorkOutDetails", "string", ["number", "string", "number", "string"],
+        [state, asked.coil, asked.mark.codePointAt(0), asked.wireNote ?? ""]);
     }
     const [frequency, unit] = asked.frequency !== undefined
       ? [asked.frequency, asked.unit] : answer.opened.split("\t");
-    answer.table = module.ccall("WendovaDetailsAt", "string", ["string", "number"], [frequency, Number(unit)]);
+    answer.table = module.ccall("WendovaDetailsAt", "string", ["number", "string", "number"],
+      [state, frequency, Number(unit)]);
     self.postMessage(answer);
   }, (error) => self.postMessage({ id: asked.id, failed: String(error?.message ?? error) }));
 });
