@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: MIT
+# Writes OUTPUT, a C++ source holding each PO file of INPUTS as bytes, keyed by its name
+# ("de" for po/de.po): the same bytes on every platform, whatever the compiler's limits
+# on string literals.
+set(code "// Generated from words/po/*.po by words/embed.cmake.\n#include \"words/catalogue.h\"\n\nnamespace wendova {\nnamespace {\n")
+set(rows "")
+set(n 0)
+foreach(input IN LISTS INPUTS)
+    get_filename_component(language ${input} NAME_WE)
+    file(READ ${input} hex HEX)
+    string(LENGTH "${hex}" length)
+    math(EXPR bytes "${length} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," hex "${hex}")
+    string(APPEND code "constexpr char Po${n}[] = {${hex}'\\0'};\n")
+    string(APPEND rows "    {\"${language}\", {Po${n}, ${bytes}}},\n")
+    math(EXPR n "${n} + 1")
+endforeach()
+if(n EQUAL 0)
+    string(APPEND code "} // namespace\n\nstd::span<const EmbeddedTranslation> EmbeddedTranslations() {\n    return {};\n}\n\n} // namespace wendova\n")
+else()
+    string(APPEND code "constexpr EmbeddedTranslation Translations[] = {\n${rows}};\n} // namespace\n\nstd::span<const EmbeddedTranslation> EmbeddedTranslations() {\n    return Translations;\n}\n\n} // namespace wendova\n")
+endif()
+file(WRITE ${OUTPUT}.new "${code}")
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.new)
