@@ -28,6 +28,10 @@ void Controller::DetectDecimalMark(const LocaleMarks& locale) {
     state_.Mark = wendova::DetectDecimalMark(locale);
 }
 
+void Controller::Speak(Catalogue words) {
+    words_ = std::move(words);
+}
+
 void Controller::SelectOption(ControlId option) {
     wendova::SelectOption(state_, platform_, option);
 }

@@ -7,6 +7,8 @@
 #include "control/entry.h"
 #include "control/fieldtable.h"
 #include "control/platform.h"
+#include "calc/say.h"
+#include "words/catalogue.h"
 
 #include <cstddef>
 #include <optional>
@@ -46,11 +48,19 @@ public:
     // Ctrl+D: the details of the newest answer, if one was given since the last reset.
     void ShowNewestDetails();
 
+    // The language the calculator speaks from now on: its messages, its reports and the
+    // captions it sets. English until told otherwise.
+    void Speak(Catalogue words);
+    const Catalogue& Words() const { return words_; }
+    // The user's language and the reports' decimal mark.
+    Voice UserVoice() const { return {&words_, ReportMark(state_.Mark)}; }
+
     const CalcState& State() const { return state_; }
 
 private:
     Platform& platform_;
     CalcState state_;
+    Catalogue words_;
 };
 
 } // namespace wendova
