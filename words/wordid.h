@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Every text a user can see has an identifier. The identifiers and their English words
 // stand together in the word lists of this folder, one list for each part of the program
-// (calc.def, control.def, physics.def, ui.def, web.def): a line
+// (calc.def, control.def, physics.def, ui.def, web.def, desktop.def): a line
 //
 //     WORD(TurnsLine, "Turns = %1")
 //
@@ -22,6 +22,7 @@ enum class WordId : std::uint16_t {
 #include "words/physics.def"
 #include "words/ui.def"
 #include "words/web.def"
+#include "words/desktop.def"
 #undef WORD
 #endif
     Count // stays last

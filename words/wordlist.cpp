@@ -19,6 +19,7 @@ constexpr std::array<WordRow, WordCount> WordRows = {{
 #include "words/physics.def"
 #include "words/ui.def"
 #include "words/web.def"
+#include "words/desktop.def"
 #undef WORD
 }};
 
