@@ -11,17 +11,20 @@ namespace wendova {
 
 // Turns, form factor (in red, with the notice, outside 0.5 to 2), coil and wire length
 // and wire resistance; only the turns when they round to none.
-Report OneLayerTurnsReport(const OneLayerCoil& coil, const QuestionLines& question, char mark);
+Report OneLayerTurnsReport(const OneLayerCoil& coil, const QuestionLines& question,
+                           const Voice& voice);
 
 // The inductance.
-Report OneLayerInductanceReport(const OneLayerCoil& coil, const QuestionLines& question, char mark);
+Report OneLayerInductanceReport(const OneLayerCoil& coil, const QuestionLines& question,
+                                const Voice& voice);
 
 // The inductance and the turns the winding holds.
 Report MultilayerInductanceReport(const MultilayerCoil& coil, const QuestionLines& question,
-                                  char mark);
+                                  const Voice& voice);
 
 // Total turns, their layers, depth, wire length and resistance; only the turns when they
 // round to none.
-Report MultilayerTurnsReport(const MultilayerCoil& coil, const QuestionLines& question, char mark);
+Report MultilayerTurnsReport(const MultilayerCoil& coil, const QuestionLines& question,
+                             const Voice& voice);
 
 } // namespace wendova

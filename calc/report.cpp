@@ -27,13 +27,13 @@ std::string JoinLines(std::initializer_list<std::string> lines) {
     return JoinLines(std::span<const std::string>(lines.begin(), lines.size()));
 }
 
-Report StartReport(const QuestionLines& question) {
+Report StartReport(const QuestionLines& question, const Voice& voice) {
     QuestionLines block = question;
     block.emplace_back(" ");
     Report report;
-    report.Items.push_back({"QUESTION:", ItemStyle::Heading});
+    report.Items.push_back({Say(voice, WordId::ReportQuestion), ItemStyle::Heading});
     report.Items.push_back({JoinLines(block), ItemStyle::Plain});
-    report.Items.push_back({"ANSWER:", ItemStyle::Heading});
+    report.Items.push_back({Say(voice, WordId::ReportAnswer), ItemStyle::Heading});
     return report;
 }
 

@@ -2,6 +2,8 @@
 // What a successful calculation hands back for printing.
 #pragma once
 
+#include "calc/say.h"
+
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -34,7 +36,8 @@ std::string JoinLines(std::initializer_list<std::string> lines);
 // The lines of a question block, each quoting the data as the user gave it.
 using QuestionLines = std::vector<std::string>;
 
-// "QUESTION:", the question block (its lines plus a line holding one space), "ANSWER:".
-Report StartReport(const QuestionLines& question);
+// "QUESTION:", the question block (its lines plus a line holding one space), "ANSWER:",
+// the headings in the voice's words.
+Report StartReport(const QuestionLines& question, const Voice& voice);
 
 } // namespace wendova

@@ -7,8 +7,8 @@ namespace wendova {
 
 namespace {
 
-std::string Rounded(double scaled, const char* unit, char mark) {
-    return NumberText(RoundToHalfTenth(scaled), mark) + unit;
+std::string Rounded(double scaled, WordId unit, const Voice& voice) {
+    return Say(voice, unit, {WordArg::Verbatim(NumberText(RoundToHalfTenth(scaled), voice.Mark))});
 }
 
 // The scale and unit of an inductance; only millihenries keep one decimal digit.
@@ -49,36 +49,36 @@ std::string FormatInductance(double henries, char mark) {
     return NumberText(shown, mark) + unit.Text;
 }
 
-std::string FormatLength(double metres, char mark) {
+std::string FormatLength(double metres, const Voice& voice) {
     if (metres == 0) {
         return "0";
     }
     if (metres < 0.01) {
-        return Rounded(metres * 1000, " mm", mark);
+        return Rounded(metres * 1000, WordId::LengthMillimetres, voice);
     }
     if (metres < 1) {
-        return Rounded(metres * 100, " cm", mark);
+        return Rounded(metres * 100, WordId::LengthCentimetres, voice);
     }
     if (metres < 1000) {
-        return Rounded(metres, " meters", mark);
+        return Rounded(metres, WordId::LengthMetres, voice);
     }
-    return Rounded(metres / 1000, " Km", mark);
+    return Rounded(metres / 1000, WordId::LengthKilometres, voice);
 }
 
-std::string FormatResistance(double ohms, char mark) {
+std::string FormatResistance(double ohms, const Voice& voice) {
     if (ohms == 0) {
-        return "0 Ohms";
+        return Rounded(0, WordId::ResistanceOhms, voice);
     }
     if (ohms < 1) {
-        return Rounded(ohms * 1000, " miliOhms", mark);
+        return Rounded(ohms * 1000, WordId::ResistanceMilliohms, voice);
     }
     if (ohms < 1000) {
-        return Rounded(ohms, " Ohms", mark);
+        return Rounded(ohms, WordId::ResistanceOhms, voice);
     }
     if (ohms < 1000000) {
-        return Rounded(ohms / 1000, " kOhms", mark);
+        return Rounded(ohms / 1000, WordId::ResistanceKilohms, voice);
     }
-    return Rounded(ohms / 1000000, " MOhms", mark);
+    return Rounded(ohms / 1000000, WordId::ResistanceMegohms, voice);
 }
 
 } // namespace wendova

@@ -26,8 +26,12 @@ bool OnlyDigitsAndMarks(std::string_view text) {
     return text.find_first_not_of("0123456789.,") == std::string_view::npos;
 }
 
-bool Refuse(Platform& platform, const Message& message, FieldId field) {
-    platform.ShowMessage(message);
+void Show(Platform& platform, const Catalogue& words, const Message& message) {
+    platform.ShowMessage(message, TextOf(message, words));
+}
+
+bool Refuse(Platform& platform, const Catalogue& words, const Message& message, FieldId field) {
+    Show(platform, words, message);
     platform.SetFocus(field);
     return false;
 }
@@ -44,21 +48,21 @@ bool FourthEmptiedOnZero(const CalcState& state, const ModeRow* row) {
 // One field's own checks, on its text without the spaces and format characters
 // around it: blank, characters that are not part of a number, and zero where zero is
 // refused. A multilayer coil's fourth field is emptied before its zero message.
-bool CheckField(const CalcState& state, const ModeRow* row, Platform& platform, FieldId field,
-                std::string_view text) {
+bool CheckField(const CalcState& state, const ModeRow* row, Platform& platform,
+                const Catalogue& words, FieldId field, std::string_view text) {
     const std::string_view number = TrimSpaceAndFormat(text);
     if (IsBlank(number)) {
-        return Refuse(platform, {MessageId::BlankField}, field);
+        return Refuse(platform, words, {MessageId::BlankField}, field);
     }
     if (!OnlyDigitsAndMarks(number)) {
-        return Refuse(platform, {MessageId::NotANumber, RoleOf(field, state.Mode)}, field);
+        return Refuse(platform, words, {MessageId::NotANumber, RoleOf(field, state.Mode)}, field);
     }
     const bool fourth = field == FieldId::Fourth;
     if (IsZero(number) && (!fourth || FourthZeroRefused(state, row))) {
         if (fourth && FourthEmptiedOnZero(state, row)) {
             platform.SetFieldText(FieldId::Fourth, "");
         }
-        return Refuse(platform, {MessageId::ZeroField}, field);
+        return Refuse(platform, words, {MessageId::ZeroField}, field);
     }
     return true;
 }
@@ -74,9 +78,9 @@ FieldValues NumbersOf(const FieldTexts& texts) {
 
 // The field checks in the field table's order.
 bool CheckTexts(const CalcState& state, const ModeRow* row, Platform& platform,
-                const FieldTexts& texts) {
+                const Catalogue& words, const FieldTexts& texts) {
     for (const FieldRow& field : FieldRows) {
-        if (!CheckField(state, row, platform, field.Field, texts[field.Field])) {
+        if (!CheckField(state, row, platform, words, field.Field, texts[field.Field])) {
             return false;
         }
     }
@@ -86,13 +90,13 @@ bool CheckTexts(const CalcState& state, const ModeRow* row, Platform& platform,
 // Once the texts passed: the wire limit, then the values too large to calculate with, in
 // the field table's order. A value too large for a double reads as infinity: no
 // calculation can use it.
-bool CheckNumbers(Platform& platform, const FieldValues& numbers) {
+bool CheckNumbers(Platform& platform, const Catalogue& words, const FieldValues& numbers) {
     if (numbers[FieldId::WireDiameter] < ThinnestWire) {
-        return Refuse(platform, {MessageId::NoSuchWire}, FieldId::WireDiameter);
+        return Refuse(platform, words, {MessageId::NoSuchWire}, FieldId::WireDiameter);
     }
     for (const FieldRow& field : FieldRows) {
         if (!std::isfinite(numbers[field.Field])) {
-            return Refuse(platform, {MessageId::OutOfRange}, field.Field);
+            return Refuse(platform, words, {MessageId::OutOfRange}, field.Field);
         }
     }
     return true;
@@ -124,8 +128,8 @@ std::optional<FieldValues> ValuesOf(CalcState& state, const ModeRow* row, const 
 }
 
 Outcome<Answer> CalculateRow(const CalcState& state, const ModeRow& row, const FieldValues& values,
-                             const FieldTexts& texts) {
-    return row.Calculate(values, QuestionOf(row, state, texts), ReportMark(state.Mark));
+                             const FieldTexts& texts, const Voice& voice) {
+    return row.Calculate(values, QuestionOf(voice, row, state, texts), voice);
 }
 
 } // namespace
@@ -173,21 +177,23 @@ bool ReadFields(CalcState& state, const FieldTexts& texts, int unitIndex) {
     return values.has_value();
 }
 
-Outcome<Answer> Calculate(const CalcState& state, const FieldTexts& texts) {
+Outcome<Answer> Calculate(const CalcState& state, const FieldTexts& texts, const Voice& voice) {
     const ModeRow* row = RowOf(state.Mode);
-    return row == nullptr ? Outcome<Answer>{} : CalculateRow(state, *row, state.Values, texts);
+    return row == nullptr ? Outcome<Answer>{}
+                          : CalculateRow(state, *row, state.Values, texts, voice);
 }
 
-std::optional<Answer> CalculateCommand(CalcState& state, Platform& platform,
+std::optional<Answer> CalculateCommand(CalcState& state, Platform& platform, const Voice& voice,
                                        const FieldTexts& texts, int unitIndex) {
+    const Catalogue& words = *voice.Words;
     // The mode's row, looked up once: the checks, the reading and the calculation
     // follow it.
     const ModeRow* row = RowOf(state.Mode);
-    if (!CheckTexts(state, row, platform, texts)) {
+    if (!CheckTexts(state, row, platform, words, texts)) {
         return std::nullopt;
     }
     const FieldValues numbers = NumbersOf(texts);
-    if (!CheckNumbers(platform, numbers)) {
+    if (!CheckNumbers(platform, words, numbers)) {
         return std::nullopt;
     }
     // The request is built from the values as read; the state keeps them for the short
@@ -196,10 +202,10 @@ std::optional<Answer> CalculateCommand(CalcState& state, Platform& platform,
     Outcome<Answer> outcome;
     if (values) {
         state.Values = *values;
-        outcome = CalculateRow(state, *row, *values, texts);
+        outcome = CalculateRow(state, *row, *values, texts, voice);
     }
     for (MessageId message : outcome.Messages) {
-        platform.ShowMessage({message});
+        Show(platform, words, {message});
     }
     platform.SetFocus(FieldId::First);
     return std::move(outcome.Value);

@@ -52,12 +52,13 @@ double ReadInductance(CalcState& state, const std::string& text, int unitIndex);
 bool ReadFields(CalcState& state, const FieldTexts& texts, int unitIndex);
 
 // Runs the calculation of the current mode on the state's values, and makes the report
-// of its result, its question block quoting `texts`.
-Outcome<Answer> Calculate(const CalcState& state, const FieldTexts& texts);
+// of its result in the voice's words and mark, its question block quoting `texts`.
+Outcome<Answer> Calculate(const CalcState& state, const FieldTexts& texts, const Voice& voice);
 
 // Checks the fields, reads them and runs the calculation of the current mode. Shows
-// the messages of a refusal and moves the focus; returns the answer, if any.
-std::optional<Answer> CalculateCommand(CalcState& state, Platform& platform,
+// the messages of a refusal and moves the focus; returns the answer, if any. The
+// messages and the report are said in `voice`.
+std::optional<Answer> CalculateCommand(CalcState& state, Platform& platform, const Voice& voice,
                                        const FieldTexts& texts, int unitIndex);
 
 } // namespace wendova

@@ -28,12 +28,15 @@ void Controller::DetectDecimalMark(const LocaleMarks& locale) {
     state_.Mark = wendova::DetectDecimalMark(locale);
 }
 
+// The captions the calculator set are set again in the new words; the answers on the
+// panels stay as they were said.
 void Controller::Speak(Catalogue words) {
     words_ = std::move(words);
+    DressCaptions(state_, platform_, words_);
 }
 
 void Controller::SelectOption(ControlId option) {
-    wendova::SelectOption(state_, platform_, option);
+    wendova::SelectOption(state_, platform_, words_, option);
 }
 
 std::optional<char32_t> Controller::FilterKey(FieldId field, char32_t key) {
@@ -51,18 +54,19 @@ bool Controller::Calculate() {
     }
     const std::optional<ControlId> units = FieldRowOf(FieldId::First).Units;
     const std::optional<Answer> answer =
-        CalculateCommand(state_, platform_, texts, units ? platform_.SelectedItem(*units) : -1);
+        CalculateCommand(state_, platform_, UserVoice(), texts,
+                         units ? platform_.SelectedItem(*units) : -1);
     if (answer) {
         AdvanceResultPanel(state_, platform_);
         PrintReport(state_, platform_, answer->Printed);
         KeepCoil(state_, answer->Coil);
-        KeepQuestion(state_, ShortQuestionOf(state_, texts));
+        KeepQuestion(state_, ShortQuestionOf(UserVoice(), state_, texts));
     }
     return answer.has_value();
 }
 
 void Controller::ShowFormFactorHelp() {
-    wendova::ShowFormFactorHelp(platform_);
+    wendova::ShowFormFactorHelp(platform_, words_);
 }
 
 // The help window of the layer kind, which the option buttons may set before the mode.

@@ -20,11 +20,12 @@ std::optional<DetailsRequest> DetailsRequestOn(const CalcState& state, PanelId p
     }
     const double wireMetres = std::visit([](const auto& c) { return c.WireDiameter; }, *coil);
     const char mark = ReportMark(state.Mark);
+    const Catalogue words;
     return DetailsRequest{.Panel = panel,
                           .Coil = *coil,
                           .Question = QuestionOn(state, panel),
                           .Mark = mark,
-                          .WireNote = WireGaugeNote(wireMetres * MillimetresPerMetre, mark,
+                          .WireNote = WireGaugeNote(wireMetres * MillimetresPerMetre, Voice{&words, mark},
                                                     MaxLength(FieldId::WireDiameter))};
 }
 

@@ -86,20 +86,25 @@ std::string TypableNumber(double value, char mark, std::size_t maxLength) {
     return Fixed(value, 0, mark);
 }
 
-std::string WireGaugeNote(double wireMm, char mark, std::size_t maxLength) {
+std::string WireGaugeNote(double wireMm, const Voice& voice, std::size_t maxLength) {
     std::string note;
     for (const WireGauge& gauge : WireGauges()) {
         const std::string typed = TypableNumber(gauge.DiameterMm, '.', maxLength);
         if (std::abs(ParseDecimal(typed) - wireMm) > 1e-9 * wireMm) {
             continue;
         }
-        note += (note.empty() ? "" : " or ") + GaugeName(gauge);
+        std::string named = GaugeName(gauge);
         if (const std::optional<EnamelledDiameters> over = OverallDiameter(gauge.DiameterMm)) {
-            note += " (enamelled: grade 1 up to " + MillimetresLabel(over->Grade1Mm, mark) +
-                    ", grade 2 up to " + MillimetresLabel(over->Grade2Mm, mark) + ")";
+            named = Say(voice, WordId::GaugeEnamelled,
+                        {WordArg::Verbatim(named),
+                         WordArg::Verbatim(Places(over->Grade1Mm, GaugeDecimals, voice.Mark)),
+                         WordArg::Verbatim(Places(over->Grade2Mm, GaugeDecimals, voice.Mark))});
         }
+        note = note.empty() ? named
+                            : Say(voice, WordId::GaugeOr,
+                                  {WordArg::Verbatim(note), WordArg::Verbatim(named)});
     }
-    return note.empty() ? note : note + ": a close winding's pitch is the enamelled diameter";
+    return note.empty() ? note : Say(voice, WordId::GaugeNote, {WordArg::Verbatim(note)});
 }
 
 } // namespace wendova

@@ -6,6 +6,8 @@
 // chooses from them by name.
 #pragma once
 
+#include "calc/say.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,7 +23,7 @@ struct MenuEntry {
 };
 
 struct FieldMenu {
-    const char* Caption; // the submenu's caption
+    WordId Caption; // the submenu's caption
     // The entries with numbers in `mark`, each text within `maxLength` characters.
     std::vector<MenuEntry> (*Entries)(char mark, std::size_t maxLength);
     // The entry a script names; none for a name the menu lacks.
@@ -39,9 +41,10 @@ std::optional<std::size_t> WireGaugeNamed(std::string_view name);
 // 2.053 is "2.05", 0.050 is "0.05".
 std::string TypableNumber(double value, char mark, std::size_t maxLength);
 
-// What the details window says of a wire of `wireMm` that a gauge's entry writes: the
-// gauge and the largest overall diameters over grade-1 and grade-2 enamel, which a
-// close winding's pitch needs; empty for a diameter no gauge's entry writes.
-std::string WireGaugeNote(double wireMm, char mark, std::size_t maxLength);
+// What the details window says of a wire of `wireMm` that a gauge's entry writes, in the
+// voice's words and mark: the gauge and the largest overall diameters over grade-1 and
+// grade-2 enamel, which a close winding's pitch needs; empty for a diameter no gauge's
+// entry writes.
+std::string WireGaugeNote(double wireMm, const Voice& voice, std::size_t maxLength);
 
 } // namespace wendova

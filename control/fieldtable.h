@@ -23,7 +23,7 @@ struct FieldRow {
     // The widget's object name, which the replay driver and its transcripts use too.
     const char* Name;
     // Beside the field and in the question block; none where the mode gives it.
-    const char* Caption;
+    std::optional<WordId> Caption;
     // The unit the question block quotes after its text; none where the mode gives it.
     const char* Unit;
     // What the messages call it; none where the mode gives it.
@@ -40,16 +40,16 @@ struct FieldRow {
 inline constexpr FieldRow FieldRows[] = {
     {.Field = FieldId::WireDiameter,
      .Name = "Dfio",
-     .Caption = "Wire diameter",
+     .Caption = WordId::CaptionWireDiameter,
      .Unit = "mm",
      .Role = FieldRole::WireDiameter,
      .MaxLength = 4,
      .Units = std::nullopt,
      .Menu =
-         FieldMenu{.Caption = "Wire gauge", .Entries = WireGaugeEntries, .Named = WireGaugeNamed}},
+         FieldMenu{.Caption = WordId::WireGaugeMenu, .Entries = WireGaugeEntries, .Named = WireGaugeNamed}},
     {.Field = FieldId::CoreDiameter,
      .Name = "Dnucleo",
-     .Caption = "Core diameter",
+     .Caption = WordId::CaptionCoreDiameter,
      .Unit = "mm",
      .Role = FieldRole::CoreDiameter,
      .MaxLength = 5,
@@ -57,7 +57,7 @@ inline constexpr FieldRow FieldRows[] = {
      .Menu = std::nullopt},
     {.Field = FieldId::Fourth,
      .Name = "EspComp",
-     .Caption = nullptr,
+     .Caption = std::nullopt,
      .Unit = "mm",
      .Role = std::nullopt,
      .MaxLength = 5,
@@ -65,7 +65,7 @@ inline constexpr FieldRow FieldRows[] = {
      .Menu = std::nullopt},
     {.Field = FieldId::First,
      .Name = "IndNAlt",
-     .Caption = nullptr,
+     .Caption = std::nullopt,
      .Unit = nullptr,
      .Role = std::nullopt,
      .MaxLength = 4,

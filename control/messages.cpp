@@ -5,72 +5,55 @@ namespace wendova {
 
 namespace {
 
-template <typename Id> struct TextRow {
+template <typename Id> struct WordRow {
     Id Identifier;
-    const char* Text;
+    WordId Words;
 };
 
-constexpr TextRow<MessageId> MessageTexts[] = {
-    {MessageId::BlankField, "One or more fields are blank"},
-    {MessageId::ZeroField, "The value of tis field can not be zero"},
-    {MessageId::NotANumber,
-     " holds characters that are not part of a number: use digits and one decimal mark."},
-    {MessageId::NoSuchWire, "There are no such wire diameter"},
-    {MessageId::OutOfRange, "These values are too large to calculate with: enter smaller numbers."},
-    {MessageId::CoilTooShort,
-     "The coil lenght can not be smaller than number of turns x wire diameter"},
-    {MessageId::CoilTooLong,
-     "Verify the coil lenght. It looks very big unless there are some interval between turns."},
-    {MessageId::WireThickerThanCore, "The wire diameter can not be great than core lenght"},
-    {MessageId::OneLayerDiverges,
-     "No one-layer coil gives this inductance with these dimensions: use a bigger core "
-     "diameter, a thinner wire, a smaller interval or a smaller inductance."},
-    {MessageId::TurnsAndLengthZero,
-     "The number of turns and the coil length can not both be zero: enter a value greater "
-     "than zero in at least one of them."},
-    {MessageId::CoreAndDepthZero,
-     "The core diameter and the coil depth can not both be zero: enter a value greater than "
-     "zero in at least one of them."},
-    {MessageId::MultilayerCoreZero,
-     "The core diameter of a multilayer coil can not be zero: enter a core diameter greater "
-     "than zero."},
-    {MessageId::MultilayerDiverges,
-     "No multilayer winding settles on this inductance with these dimensions: try another "
-     "core length, core diameter or wire diameter."},
-    {MessageId::FormFactorHelp,
-     "In order to get more accuracy the Form Factor (coil lenght/diameter) must be great than "
-     "0.5 and less than 2. So is better to try a bigger or smaller core diameter."},
+constexpr WordRow<MessageId> MessageWords[] = {
+    {MessageId::BlankField, WordId::MessageBlankField},
+    {MessageId::ZeroField, WordId::MessageZeroField},
+    {MessageId::NotANumber, WordId::MessageNotANumber},
+    {MessageId::NoSuchWire, WordId::MessageNoSuchWire},
+    {MessageId::OutOfRange, WordId::MessageOutOfRange},
+    {MessageId::CoilTooShort, WordId::MessageCoilTooShort},
+    {MessageId::CoilTooLong, WordId::MessageCoilTooLong},
+    {MessageId::WireThickerThanCore, WordId::MessageWireThickerThanCore},
+    {MessageId::OneLayerDiverges, WordId::MessageOneLayerDiverges},
+    {MessageId::TurnsAndLengthZero, WordId::MessageTurnsAndLengthZero},
+    {MessageId::CoreAndDepthZero, WordId::MessageCoreAndDepthZero},
+    {MessageId::MultilayerCoreZero, WordId::MessageMultilayerCoreZero},
+    {MessageId::MultilayerDiverges, WordId::MessageMultilayerDiverges},
+    {MessageId::FormFactorHelp, WordId::MessageFormFactorHelp},
 };
 
-constexpr TextRow<FieldRole> RoleTexts[] = {
-    {FieldRole::CoreDiameter, "core diameter"},
-    {FieldRole::WireDiameter, "wire diameter"},
-    {FieldRole::Inductance, "inductance"},
-    {FieldRole::Turns, "number of turns"},
-    {FieldRole::CoilDepth, "coil depth"},
-    {FieldRole::CoilLength, "coil length"},
-    {FieldRole::TurnInterval, "interval between turns"},
-    {FieldRole::CoreLength, "core length"},
+constexpr WordRow<FieldRole> RoleWords[] = {
+    {FieldRole::CoreDiameter, WordId::FieldRoleCoreDiameter},
+    {FieldRole::WireDiameter, WordId::FieldRoleWireDiameter},
+    {FieldRole::Inductance, WordId::FieldRoleInductance},
+    {FieldRole::Turns, WordId::FieldRoleTurns},
+    {FieldRole::CoilDepth, WordId::FieldRoleCoilDepth},
+    {FieldRole::CoilLength, WordId::FieldRoleCoilLength},
+    {FieldRole::TurnInterval, WordId::FieldRoleTurnInterval},
+    {FieldRole::CoreLength, WordId::FieldRoleCoreLength},
 };
 
-template <typename Id, std::size_t N> const char* Lookup(const TextRow<Id> (&table)[N], Id id) {
-    for (const TextRow<Id>& row : table) {
+template <typename Id, std::size_t N> WordId Lookup(const WordRow<Id> (&table)[N], Id id) {
+    for (const WordRow<Id>& row : table) {
         if (row.Identifier == id) {
-            return row.Text;
+            return row.Words;
         }
     }
-    return "";
+    return table[0].Words;
 }
 
 } // namespace
 
-// A message naming a field starts with "The" and the field's role.
-std::string TextOf(const Message& message) {
-    const std::string text = Lookup(MessageTexts, message.Id);
-    if (!message.Role) {
-        return text;
-    }
-    return std::string("The ") + Lookup(RoleTexts, *message.Role) + text;
+// A message naming a field fills the field's role in; without one, the role stays empty.
+std::string TextOf(const Message& message, const Catalogue& words) {
+    const std::string role = message.Role ? std::string(words(Lookup(RoleWords, *message.Role)))
+                                          : std::string();
+    return Fill(words(Lookup(MessageWords, message.Id)), std::span<const std::string>(&role, 1));
 }
 
 } // namespace wendova

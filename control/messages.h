@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The messages the calculator shows, as data: an id and its argument. Their words stand
-// in one catalogue here; the platform looks a message's text up when it shows it.
+// in the word catalogue (words/control.def); the calculator says them in the user's
+// language when it shows them.
 #pragma once
 
 #include "calc/messageid.h"
+#include "words/catalogue.h"
 
 #include <optional>
 #include <string>
@@ -30,7 +32,7 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-// The words of a message, UTF-8.
-std::string TextOf(const Message& message);
+// The words of a message in the catalogue's language, UTF-8.
+std::string TextOf(const Message& message, const Catalogue& words);
 
 } // namespace wendova

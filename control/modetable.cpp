@@ -14,57 +14,68 @@ namespace {
 // report of its result; a refusal is handed on as it was.
 template <typename Request, typename Coil, Request (*RequestOf)(const FieldValues&),
           Outcome<Coil> (*Find)(const Request&),
-          Report (*ReportOf)(const Coil&, const QuestionLines&, char)>
-Outcome<Answer> Run(const FieldValues& values, const QuestionLines& question, char mark) {
+          Report (*ReportOf)(const Coil&, const QuestionLines&, const Voice&)>
+Outcome<Answer> Run(const FieldValues& values, const QuestionLines& question, const Voice& voice) {
     Outcome<Coil> outcome = Find(RequestOf(values));
     Outcome<Answer> answered{std::move(outcome.Messages), std::nullopt};
     if (outcome.Value) {
-        answered.Value = Answer{ReportOf(*outcome.Value, question, mark), *outcome.Value};
+        answered.Value = Answer{ReportOf(*outcome.Value, question, voice), *outcome.Value};
     }
     return answered;
 }
 
-std::string Wires(const FieldTexts& texts) {
-    return ", core " + texts[FieldId::CoreDiameter] + " mm, wire " + texts[FieldId::WireDiameter] +
-           " mm";
+WordArg Text(const FieldTexts& texts, FieldId field) {
+    return WordArg::Verbatim(texts[field]);
+}
+
+// The first field's text (or the inductance with its unit), the core, the wire and the
+// fourth field's text, in the words of `question`.
+std::string Quoted(const Voice& voice, WordId question, std::string first,
+                   const FieldTexts& texts) {
+    return Say(voice, question,
+               {WordArg::Verbatim(std::move(first)), Text(texts, FieldId::CoreDiameter),
+                Text(texts, FieldId::WireDiameter), Text(texts, FieldId::Fourth)});
 }
 
 // An interval that reads as zero is left out.
-std::string OneLayerTurnsQuestion(const CalcState& state, const FieldTexts& texts) {
-    return state.InductanceLabel + Wires(texts) +
-           (state.Values[FieldId::Fourth] != 0 ? ", interval " + texts[FieldId::Fourth] + " mm"
-                                               : "");
+std::string OneLayerTurnsQuestion(const Voice& voice, const CalcState& state,
+                                  const FieldTexts& texts) {
+    return Quoted(voice,
+                  state.Values[FieldId::Fourth] != 0 ? WordId::ShortQuestionOneLayerTurnsInterval
+                                                     : WordId::ShortQuestionOneLayerTurns,
+                  state.InductanceLabel, texts);
 }
 
-std::string OneLayerInductanceQuestion(const CalcState&, const FieldTexts& texts) {
-    return texts[FieldId::First] + " turns" + Wires(texts) + ", length " + texts[FieldId::Fourth] +
-           " mm";
+std::string OneLayerInductanceQuestion(const Voice& voice, const CalcState&,
+                                       const FieldTexts& texts) {
+    return Quoted(voice, WordId::ShortQuestionOneLayerInductance, texts[FieldId::First], texts);
 }
 
-std::string MultilayerTurnsQuestion(const CalcState& state, const FieldTexts& texts) {
-    return state.InductanceLabel + Wires(texts) + ", core length " + texts[FieldId::Fourth] + " mm";
+std::string MultilayerTurnsQuestion(const Voice& voice, const CalcState& state,
+                                    const FieldTexts& texts) {
+    return Quoted(voice, WordId::ShortQuestionMultilayerTurns, state.InductanceLabel, texts);
 }
 
-std::string MultilayerInductanceQuestion(const CalcState&, const FieldTexts& texts) {
-    return "depth " + texts[FieldId::First] + " mm" + Wires(texts) + ", core length " +
-           texts[FieldId::Fourth] + " mm";
+std::string MultilayerInductanceQuestion(const Voice& voice, const CalcState&,
+                                         const FieldTexts& texts) {
+    return Quoted(voice, WordId::ShortQuestionMultilayerInductance, texts[FieldId::First], texts);
 }
 
 constexpr ModeRow Rows[] = {
     {.Mode = CalcMode::OneLayerTurns,
      .SolveFor = Solve::Turns,
      .Layers = LayerKind::OneLayer,
-     .FirstCaption = "Inductance",
+     .FirstCaption = WordId::CaptionInductance,
      .FirstUnit = nullptr,
      .FirstRole = FieldRole::Inductance,
-     .FourthCaption = "Interval between turns",
-     .FourthEquals = " = ",
+     .FourthCaption = WordId::CaptionTurnInterval,
+     .FourthQuestion = WordId::QuestionLine,
      .FourthText = "0",
      .FourthRole = FieldRole::TurnInterval,
      .FourthZeroRefused = false,
      .FourthEmptiedOnZero = false,
      .OneLayerDiagram = true,
-     .AboutCaption = "About I",
+     .AboutCaption = WordId::AboutOneLayer,
      .Help = HelpWindowId::OneLayer,
      .ShortQuestion = OneLayerTurnsQuestion,
      .Calculate = Run<OneLayerTurnsRequest, OneLayerCoil, OneLayerTurnsRequestOf, FindOneLayerTurns,
@@ -72,17 +83,17 @@ constexpr ModeRow Rows[] = {
     {.Mode = CalcMode::OneLayerInductance,
      .SolveFor = Solve::Inductance,
      .Layers = LayerKind::OneLayer,
-     .FirstCaption = "Turns",
+     .FirstCaption = WordId::CaptionTurns,
      .FirstUnit = nullptr,
      .FirstRole = FieldRole::Turns,
-     .FourthCaption = "Coil Lenght",
-     .FourthEquals = " =",
+     .FourthCaption = WordId::CaptionCoilLength,
+     .FourthQuestion = WordId::QuestionLineClose,
      .FourthText = "",
      .FourthRole = FieldRole::CoilLength,
      .FourthZeroRefused = true,
      .FourthEmptiedOnZero = false,
      .OneLayerDiagram = true,
-     .AboutCaption = "About I",
+     .AboutCaption = WordId::AboutOneLayer,
      .Help = HelpWindowId::OneLayer,
      .ShortQuestion = OneLayerInductanceQuestion,
      .Calculate = Run<OneLayerInductanceRequest, OneLayerCoil, OneLayerInductanceRequestOf,
@@ -90,17 +101,17 @@ constexpr ModeRow Rows[] = {
     {.Mode = CalcMode::MultilayerTurns,
      .SolveFor = Solve::Turns,
      .Layers = LayerKind::Multilayer,
-     .FirstCaption = "Inductance",
+     .FirstCaption = WordId::CaptionInductance,
      .FirstUnit = nullptr,
      .FirstRole = FieldRole::Inductance,
-     .FourthCaption = "Core Lenght",
-     .FourthEquals = " = ",
+     .FourthCaption = WordId::CaptionCoreLength,
+     .FourthQuestion = WordId::QuestionLine,
      .FourthText = "",
      .FourthRole = FieldRole::CoreLength,
      .FourthZeroRefused = true,
      .FourthEmptiedOnZero = true,
      .OneLayerDiagram = false,
-     .AboutCaption = "About II",
+     .AboutCaption = WordId::AboutMultilayer,
      .Help = HelpWindowId::Multilayer,
      .ShortQuestion = MultilayerTurnsQuestion,
      .Calculate = Run<MultilayerTurnsRequest, MultilayerCoil, MultilayerTurnsRequestOf,
@@ -108,17 +119,17 @@ constexpr ModeRow Rows[] = {
     {.Mode = CalcMode::MultilayerInductance,
      .SolveFor = Solve::Inductance,
      .Layers = LayerKind::Multilayer,
-     .FirstCaption = "Coil Depth",
+     .FirstCaption = WordId::CaptionCoilDepth,
      .FirstUnit = "mm",
      .FirstRole = FieldRole::CoilDepth,
-     .FourthCaption = "Core Lenght",
-     .FourthEquals = " =",
+     .FourthCaption = WordId::CaptionCoreLength,
+     .FourthQuestion = WordId::QuestionLineClose,
      .FourthText = "",
      .FourthRole = FieldRole::CoreLength,
      .FourthZeroRefused = true,
      .FourthEmptiedOnZero = true,
      .OneLayerDiagram = false,
-     .AboutCaption = "About II",
+     .AboutCaption = WordId::AboutMultilayer,
      .Help = HelpWindowId::Multilayer,
      .ShortQuestion = MultilayerInductanceQuestion,
      .Calculate = Run<MultilayerInductanceRequest, MultilayerCoil, MultilayerInductanceRequestOf,

@@ -6,6 +6,7 @@
 
 #include "calc/report.h"
 #include "control/calcstate.h"
+#include "calc/say.h"
 #include "control/messages.h"
 
 #include <array>
@@ -42,15 +43,15 @@ struct ModeRow {
     // The first field: its caption, which the question block quotes too; the unit shown
     // right of it and quoted after it, if any; what it stands for (an inductance is read
     // with the unit list, which the mode then shows).
-    const char* FirstCaption;
+    WordId FirstCaption;
     const char* FirstUnit;
     FieldRole FirstRole;
 
-    // The fourth field: its caption, what the question block puts between the caption
-    // and the text, the text a mode change leaves in it and what it stands for; whether
-    // zero is refused, and whether the field is emptied then.
-    const char* FourthCaption;
-    const char* FourthEquals;
+    // The fourth field: its caption, the words of its line in the question block (the
+    // caption and the text), the text a mode change leaves in it and what it stands for;
+    // whether zero is refused, and whether the field is emptied then.
+    WordId FourthCaption;
+    WordId FourthQuestion;
     const char* FourthText;
     FieldRole FourthRole;
     bool FourthZeroRefused;
@@ -58,15 +59,16 @@ struct ModeRow {
 
     // The diagram, the About button and the help window it opens.
     bool OneLayerDiagram;
-    const char* AboutCaption;
+    WordId AboutCaption;
     HelpWindowId Help;
 
-    // The question in one short line, quoting the field texts.
-    std::string (*ShortQuestion)(const CalcState& state, const FieldTexts& texts);
+    // The question in one short line, quoting the field texts, in the voice's words.
+    std::string (*ShortQuestion)(const Voice& voice, const CalcState& state,
+                                 const FieldTexts& texts);
     // The mode's calculation: its request from the values read, by field; the report of
-    // its result with the question block, written with the decimal mark `mark`.
+    // its result with the question block, in the voice's words and decimal mark.
     Outcome<Answer> (*Calculate)(const FieldValues& values, const QuestionLines& question,
-                                 char mark);
+                                 const Voice& voice);
 
     // Whether the first field holds an inductance, read with the unit list.
     bool ReadsInductance() const { return FirstRole == FieldRole::Inductance; }

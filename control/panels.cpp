@@ -124,8 +124,9 @@ void ResetResultPanels(CalcState& state, Platform& platform) {
     }
 }
 
-void ShowFormFactorHelp(Platform& platform) {
-    platform.ShowMessage({MessageId::FormFactorHelp});
+void ShowFormFactorHelp(Platform& platform, const Catalogue& words) {
+    const Message message{MessageId::FormFactorHelp};
+    platform.ShowMessage(message, TextOf(message, words));
 }
 
 } // namespace wendova

@@ -40,7 +40,7 @@ const std::string& QuestionOn(const CalcState& state, PanelId panel);
 // Empties the three panels, turns them grey and forgets the last report.
 void ResetResultPanels(CalcState& state, Platform& platform);
 
-// A click on the notice.
-void ShowFormFactorHelp(Platform& platform);
+// A click on the notice: its message in `words`.
+void ShowFormFactorHelp(Platform& platform, const Catalogue& words);
 
 } // namespace wendova

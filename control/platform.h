@@ -18,8 +18,8 @@ public:
     virtual ~Platform() = default;
 
     // A modal box titled "     Attention" with the information icon and one OK button,
-    // holding the message's text from the catalogue.
-    virtual void ShowMessage(const Message& message) = 0;
+    // holding the message's text, said in the user's language.
+    virtual void ShowMessage(const Message& message, const std::string& text) = 0;
     virtual void SetFocus(FieldId field) = 0;
     virtual void Beep() = 0;
 

@@ -5,8 +5,11 @@
 #pragma once
 
 #include "control/ids.h"
+#include "words/catalogue.h"
 
+#include <optional>
 #include <span>
+#include <string>
 
 namespace wendova {
 
@@ -37,7 +40,11 @@ struct ControlRow {
     const char* Name;
     ControlKind Kind;
     const char* Parent; // the enclosing frame, or nullptr for the window
-    const char* Caption;
+    // The words it shows, if any: the caption of a label, button, option or frame.
+    std::optional<WordId> Caption;
+    // What it shows that is no words: a field's text, a unit symbol, an image's resource
+    // name; or the argument its caption's words are said with.
+    const char* Text;
     int X, Y, Width, Height; // twips, from the client area or the enclosing frame
     unsigned Back;           // 0xRRGGBB (control/ids.h names them), or NoColour
     unsigned Fore;
@@ -48,12 +55,15 @@ struct ControlRow {
 // Every control of the main window, parents before their children.
 std::span<const ControlRow> MainWindowControls();
 
+// What a control shows in `words`: its caption said with its text, or its text.
+std::string ShownText(const ControlRow& row, const Catalogue& words);
+
 // What assistive technology calls a control that shows no caption of its own: the
 // caption of the label beside it, which follows the mode, or a fixed name.
 struct AccessibleNameRow {
     const char* Control;
-    const char* Label; // the label that captions it, or nullptr
-    const char* Name;  // when there is no such label
+    const char* Label;           // the label that captions it, or nullptr
+    std::optional<WordId> Name; // when there is no such label
 };
 
 std::span<const AccessibleNameRow> MainWindowAccessibleNames();
@@ -66,7 +76,7 @@ std::span<const char* const> MainWindowTabOrder();
 // its text (the rich text under the program's resources, beside the page on the web).
 struct HelpLayout {
     const char* Name;
-    const char* Caption;
+    WordId Caption;
     int Width;
     int Height;
     int OkX, OkY, OkWidth, OkHeight;
@@ -87,6 +97,6 @@ inline constexpr int CentredWidth = 9620;
 inline constexpr int CentredHeight = 7220;
 inline constexpr int OpenedWidth = 9720;
 inline constexpr int OpenedHeight = 7320;
-inline constexpr const char* WindowTitle = "  Wendova";
+inline constexpr WordId WindowTitle = WordId::WindowTitle;
 
 } // namespace wendova

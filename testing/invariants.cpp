@@ -109,7 +109,7 @@ std::string CheckPrintedPress(const ScreenSnapshot& before, const ScreenSnapshot
                               const std::vector<Message>& messages) {
     for (std::size_t i = before.MessageCount; i < messages.size(); ++i) {
         if (!IsAdvice(messages[i])) {
-            return "a report was printed after the refusal: " + TextOf(messages[i]);
+            return "a report was printed after the refusal: " + TextOf(messages[i], Catalogue());
         }
     }
     if (after.PanelIndex != NextPanelIndex(before.PanelIndex)) {

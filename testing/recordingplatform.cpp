@@ -42,7 +42,7 @@ void RecordingPlatform::Reset() {
     visible_.clear();
     for (const ControlRow& row : MainWindowControls()) {
         if (const std::optional<FieldId> field = names::Named(names::Fields, row.Name)) {
-            fields_[*field] = row.Caption;
+            fields_[*field] = row.Text != nullptr ? row.Text : "";
         } else if (const std::optional<PanelId> panel = names::Named(names::Panels, row.Name)) {
             panels_[*panel].Background = row.Back;
         } else if (const std::optional<ControlId> control = names::Named(names::Controls, row.Name);
@@ -68,9 +68,9 @@ void RecordingPlatform::Line(const std::string& text) const {
     }
 }
 
-void RecordingPlatform::ShowMessage(const Message& message) {
+void RecordingPlatform::ShowMessage(const Message& message, const std::string& text) {
     messages_.push_back(message);
-    Line("message: " + TextOf(message));
+    Line("message: " + text);
 }
 
 void RecordingPlatform::SetFocus(FieldId field) {

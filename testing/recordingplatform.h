@@ -34,7 +34,7 @@ public:
     // Back to the screen of a newly created main window.
     void Reset();
 
-    void ShowMessage(const Message& message) override;
+    void ShowMessage(const Message& message, const std::string& text) override;
     void SetFocus(FieldId field) override;
     void Beep() override;
     std::string FieldText(FieldId field) const override;

@@ -32,7 +32,8 @@ Outcome<Answer> Run(const Input& in, char mark = '.') {
     if (!ReadFields(state, texts, in.Unit)) {
         return {};
     }
-    return Calculate(state, texts);
+    const Catalogue english;
+    return Calculate(state, texts, Voice{&english, ReportMark(state.Mark)});
 }
 
 // The answer items after the answer's heading, a red item marked with a leading "!".

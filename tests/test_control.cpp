@@ -475,18 +475,19 @@ void TestControl::everyMessageHasItsWords() {
     QSet<QString> seen;
     // FormFactorHelp is the last id (calc/messageid.h).
     for (int id = 0; id <= int(MessageId::FormFactorHelp); ++id) {
-        const QString text = QString::fromStdString(TextOf({MessageId(id)}));
+        const QString text = QString::fromStdString(TextOf({MessageId(id)}, Catalogue()));
         QVERIFY2(!text.isEmpty(), qPrintable(QString("message %1 has no text").arg(id)));
         QVERIFY2(!seen.contains(text), qPrintable("shared text: " + text));
         seen.insert(text);
     }
-    const std::string plain = TextOf({MessageId::NotANumber});
+    const std::string plain = TextOf({MessageId::NotANumber}, Catalogue());
+    const std::string own = plain.substr(plain.find(" holds"));
     for (int role = 0; role <= int(FieldRole::CoreLength); ++role) {
-        const std::string named = TextOf({MessageId::NotANumber, FieldRole(role)});
+        const std::string named = TextOf({MessageId::NotANumber, FieldRole(role)}, Catalogue());
         // "The " and the role's words before the message's own.
-        QVERIFY2(named.size() > plain.size() + 4, qPrintable(QString::fromStdString(named)));
+        QVERIFY2(named.size() > own.size() + 4, qPrintable(QString::fromStdString(named)));
         QVERIFY(named.starts_with("The "));
-        QVERIFY(named.ends_with(plain));
+        QVERIFY(named.ends_with(own));
         QVERIFY2(!seen.contains(QString::fromStdString(named)), named.c_str());
         seen.insert(QString::fromStdString(named));
     }

@@ -14,6 +14,7 @@
 
 using namespace wendova;
 
+
 class TestFieldMenu : public QObject {
     Q_OBJECT
 
@@ -134,8 +135,10 @@ void TestFieldMenu::detailsNameTheGauge_data() {
 void TestFieldMenu::detailsNameTheGauge() {
     QFETCH(double, wireMm);
     QFETCH(QString, named);
+    const Catalogue english;
+    const Voice English{&english, '.'};
     const QString note =
-        QString::fromStdString(WireGaugeNote(wireMm, '.', MaxLength(FieldId::WireDiameter)));
+        QString::fromStdString(WireGaugeNote(wireMm, English, MaxLength(FieldId::WireDiameter)));
     if (named.isEmpty()) {
         QVERIFY(note.isEmpty());
         return;
@@ -158,8 +161,10 @@ void TestFieldMenu::detailsWindowShowsTheNote() {
     }
     const DetailsShown shown = session.DetailsOnScreen();
     QCOMPARE(shown.Rows.size(), DetailsRowCount);
+    const Catalogue english;
+    const Voice English{&english, '.'};
     QCOMPARE(QString::fromStdString(shown.Rows[1].Figure), QString("Inductance, real winding"));
-    QVERIFY2(shown.Rows[1].Note.starts_with(WireGaugeNote(0.511, '.', 4)),
+    QVERIFY2(shown.Rows[1].Note.starts_with(WireGaugeNote(0.511, English, 4)),
              shown.Rows[1].Note.c_str());
     QVERIFY(shown.Rows[0].Note.find("AWG") == std::string::npos);
 }

@@ -285,8 +285,10 @@ void TestNumbers::formatters() {
     QFETCH(QString, mark);
     QFETCH(QString, expected);
     const char m = mark.toLatin1()[0];
-    const std::string text = kind == "L"   ? FormatLength(value, m)
-                             : kind == "R" ? FormatResistance(value, m)
+    const Catalogue english;
+    const Voice voice{&english, m};
+    const std::string text = kind == "L"   ? FormatLength(value, voice)
+                             : kind == "R" ? FormatResistance(value, voice)
                                            : FormatInductance(value, m);
     QCOMPARE(QString::fromStdString(text), expected);
 }

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/commandline.h"
 
+#include "words/catalogue.h"
+
 #include <QCommandLineParser>
+
+#include <algorithm>
+#include <utility>
 
 namespace wendova {
 
@@ -9,48 +14,101 @@ namespace {
 
 const QString ProgramName = QStringLiteral("wendova");
 
-QString Usage(const QCommandLineParser& parser) {
-    // The parser names the executable from the application object, which does not
-    // exist yet.
-    QString text = parser.helpText();
-    text.replace(QStringLiteral("<executable_name>"), ProgramName);
+QString Say(const Catalogue& words, WordId id, const QStringList& args = {}) {
+    std::vector<std::string> filled;
+    for (const QString& arg : args) {
+        filled.push_back(arg.toStdString());
+    }
+    return QString::fromStdString(Fill(words(id), filled));
+}
+
+QString Codes() {
+    QStringList codes;
+    for (std::string_view code : LanguageCodes()) {
+        codes << QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
+    }
+    return codes.join(QStringLiteral(", "));
+}
+
+struct OptionHelp {
+    QString Names;
+    QString Description;
+};
+
+// The help as the toolkit's parser lays it out, in the catalogue's words.
+QString Usage(const Catalogue& words) {
+    const std::vector<OptionHelp> options{
+        {QStringLiteral("-h, --help"), Say(words, WordId::HelpOption)},
+        {QStringLiteral("-v, --version"), Say(words, WordId::VersionOption)},
+        {QStringLiteral("--language <%1>").arg(Say(words, WordId::LanguageValue)),
+         Say(words, WordId::LanguageOption, {Codes()})},
+    };
+    qsizetype width = 0;
+    for (const OptionHelp& option : options) {
+        width = std::max(width, option.Names.size());
+    }
+    QString text = Say(words, WordId::CommandLineUsage, {ProgramName}) + QLatin1Char('\n') +
+                   Say(words, WordId::CommandLineDescription, {QStringLiteral(WENDOVA_VERSION)}) +
+                   QStringLiteral("\n\n") + Say(words, WordId::CommandLineOptions) +
+                   QLatin1Char('\n');
+    for (const OptionHelp& option : options) {
+        text += QStringLiteral("  ") + option.Names.leftJustified(width + 2) + option.Description +
+                QLatin1Char('\n');
+    }
     return text;
+}
+
+CommandLine Wrong(const Catalogue& words, WordId error, const QString& what) {
+    return {CommandLineRequest::Wrong,
+            Say(words, error, {ProgramName, what}) + QLatin1Char('\n') + Usage(words)};
 }
 
 } // namespace
 
-CommandLine ReadCommandLine(const QStringList& arguments, bool qtOptionsRemoved) {
+CommandLine ReadCommandLine(const QStringList& arguments, bool qtOptionsRemoved,
+                            const EnvironmentLookup& variable) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Wendova %1: a calculator for air-core circular coils, one-layer and\n"
-                       "multilayer, from dimensions to inductance and back.\n"
-                       "Licensed under the MIT license.")
-            .arg(QStringLiteral(WENDOVA_VERSION)));
-    const QCommandLineOption help(QStringList{"h", "help"}, "Print this help and exit.");
-    const QCommandLineOption version(QStringList{"v", "version"}, "Print the version and exit.");
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version(QStringList{"v", "version"});
+    const QCommandLineOption language(QStringList{"language"}, QString(), QStringLiteral("CODE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     const bool understood = parser.parse(arguments);
+
+    // The language given, if there is one by that code; the help and the errors speak it.
+    std::optional<std::string> chosen;
+    const QString asked = parser.value(language);
+    if (parser.isSet(language) && Catalogue::Of(asked.toStdString()).has_value()) {
+        chosen = asked.toStdString();
+    }
+    const Catalogue words =
+        Catalogue::Of(StartLanguage(chosen, variable)).value_or(Catalogue());
+
     if (parser.isSet(help)) {
-        return {CommandLineRequest::Help, Usage(parser)};
+        return {CommandLineRequest::Help, Usage(words)};
     }
     if (parser.isSet(version)) {
         return {CommandLineRequest::Version,
                 QStringLiteral("Wendova %1\n").arg(QStringLiteral(WENDOVA_VERSION))};
     }
+    if (parser.isSet(language) && !chosen) {
+        return {CommandLineRequest::Wrong,
+                Say(words, WordId::UnknownLanguage, {ProgramName, asked, Codes()}) +
+                    QLatin1Char('\n')};
+    }
     if (!qtOptionsRemoved) {
-        return {};
+        return {.Language = chosen};
     }
     if (!understood) {
-        return {CommandLineRequest::Wrong,
-                QStringLiteral("%1: %2\n%3").arg(ProgramName, parser.errorText(), Usage(parser))};
+        const QStringList unknown = parser.unknownOptionNames();
+        return unknown.isEmpty() ? Wrong(words, WordId::MissingValue, QStringLiteral("--language"))
+                                 : Wrong(words, WordId::UnknownOption, unknown.front());
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return {CommandLineRequest::Wrong,
-                QStringLiteral("%1: unexpected argument '%2'\n%3")
-                    .arg(ProgramName, parser.positionalArguments().front(), Usage(parser))};
+        return Wrong(words, WordId::UnexpectedArgument, parser.positionalArguments().front());
     }
-    return {};
+    return {.Language = chosen};
 }
 
 int ExitStatus(CommandLineRequest request) {

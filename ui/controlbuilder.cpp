@@ -28,8 +28,8 @@ QColor Colour(unsigned rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
-QWidget* Create(const ControlRow& row, QWidget* parent) {
-    const QString caption = QString::fromUtf8(row.Caption);
+QWidget* Create(const ControlRow& row, QWidget* parent, const Catalogue& words) {
+    const QString caption = QString::fromStdString(ShownText(row, words));
     switch (row.Kind) {
     case ControlKind::Frame:
         return new FrameBox(parent); // its title comes after its font: see Fill
@@ -44,7 +44,7 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
     case ControlKind::Combo:
         return new QComboBox(parent);
     case ControlKind::Image:
-        return new SvgPicture(ResourcePath(row.Caption), parent);
+        return new SvgPicture(ResourcePath(row.Text), parent);
     case ControlKind::Button:
         return new QPushButton(caption, parent);
     case ControlKind::Panel:
@@ -107,8 +107,8 @@ void Dress(QWidget* widget, const ControlRow& row) {
 
 // A field's text and a frame's title are laid out again with every font they are
 // given: they are set once the control's own font is.
-void Fill(QWidget* widget, const ControlRow& row) {
-    const QString caption = QString::fromUtf8(row.Caption);
+void Fill(QWidget* widget, const ControlRow& row, const Catalogue& words) {
+    const QString caption = QString::fromStdString(ShownText(row, words));
     if (auto* field = qobject_cast<QLineEdit*>(widget); field && row.Kind == ControlKind::Field) {
         field->setText(caption);
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget);
@@ -131,13 +131,14 @@ QPalette WindowPalette() {
     return palette;
 }
 
-QHash<QString, QWidget*> BuildControls(QWidget* window, std::span<const ControlRow> table) {
+QHash<QString, QWidget*> BuildControls(QWidget* window, std::span<const ControlRow> table,
+                                       const Catalogue& words) {
     QHash<QString, QWidget*> controls;
     for (const ControlRow& row : table) {
         QWidget* parent = row.Parent ? controls.value(QString::fromUtf8(row.Parent)) : window;
-        QWidget* widget = Create(row, parent);
+        QWidget* widget = Create(row, parent, words);
         Dress(widget, row);
-        Fill(widget, row);
+        Fill(widget, row, words);
         FitCaption(widget);
         controls.insert(widget->objectName(), widget);
     }
@@ -145,15 +146,34 @@ QHash<QString, QWidget*> BuildControls(QWidget* window, std::span<const ControlR
 }
 
 void NameControls(const QHash<QString, QWidget*>& controls,
-                  std::span<const AccessibleNameRow> names) {
+                  std::span<const AccessibleNameRow> names, const Catalogue& words) {
     for (const AccessibleNameRow& row : names) {
         QWidget* control = controls.value(QString::fromUtf8(row.Control));
         if (row.Label != nullptr) {
             // A label's buddy is named by the label's caption, whatever it shows now.
             qobject_cast<QLabel*>(controls.value(QString::fromUtf8(row.Label)))->setBuddy(control);
-        } else {
-            control->setAccessibleName(QString::fromUtf8(row.Name));
+        } else if (row.Name) {
+            control->setAccessibleName(QString::fromUtf8(words(*row.Name)));
         }
+    }
+}
+
+void SpeakCaptions(const QHash<QString, QWidget*>& controls, std::span<const ControlRow> table,
+                   const Catalogue& words) {
+    for (const ControlRow& row : table) {
+        QWidget* widget = controls.value(QString::fromUtf8(row.Name));
+        if (!row.Caption || widget == nullptr) {
+            continue;
+        }
+        const QString caption = QString::fromStdString(ShownText(row, words));
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setText(caption);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            button->setText(caption);
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            frame->setTitle(caption);
+        }
+        FitCaption(widget);
     }
 }
 

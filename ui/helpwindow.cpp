@@ -43,7 +43,7 @@ Qt::WindowFlags Flags(const HelpLayout& layout) {
 HelpWindow::HelpWindow(const HelpLayout& layout, QWidget* owner)
     : QWidget(layout.Dialog ? owner : nullptr, Flags(layout)), layout_(layout) {
     setObjectName(QString::fromLatin1(layout.Name));
-    setWindowTitle(QString::fromLatin1(layout.Caption));
+    setWindowTitle(QString::fromUtf8(EnglishWords(layout.Caption)));
     setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette colours = palette();

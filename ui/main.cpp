@@ -3,6 +3,7 @@
 #include "ui/application.h"
 #include "ui/commandline.h"
 #include "ui/display.h"
+#include "ui/language.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     }
     wendova::SetUpApplication();
     wendova::MainWindow window;
+    // --language for this run, else the language chosen in the window, else the locale's.
+    window.Speak(wendova::StartLanguage(line.Language));
     window.Start();
     return QApplication::exec();
 }

@@ -9,12 +9,14 @@
 #include "ui/controlbuilder.h"
 #include "ui/entryfield.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/noticeframe.h"
 #include "ui/resultpanel.h"
 #include "ui/svgicon.h"
 #include "ui/twips.h"
 #include "ui/x11.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -45,6 +47,45 @@ bool LeavesCopyToWindow(QObject* watched, QEvent* event) {
            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
 }
 
+// The words of a field's standard menu, by the toolkit's names for its actions.
+struct EditWords {
+    const char* Action;
+    WordId Words;
+};
+constexpr EditWords StandardEdits[] = {
+    {"edit-cut", WordId::EditCut},       {"edit-copy", WordId::EditCopy},
+    {"edit-paste", WordId::EditPaste},   {"delete", WordId::EditDelete},
+    {"select-all", WordId::EditSelectAll},
+};
+
+// Says the standard entries of a field's menu in `words`, keeping their shortcuts.
+void SpeakStandardMenu(QMenu& menu, const Catalogue& words) {
+    for (QAction* action : menu.actions()) {
+        for (const EditWords& edit : StandardEdits) {
+            if (action->objectName() == QLatin1String(edit.Action)) {
+                const qsizetype tab = action->text().indexOf(QLatin1Char('\t'));
+                action->setText(QString::fromUtf8(words(edit.Words)) +
+                                (tab < 0 ? QString() : action->text().mid(tab)));
+            }
+        }
+    }
+}
+
+// Every control of the window by its object name.
+QHash<QString, QWidget*> ControlsByName(const QWidget& window) {
+    QHash<QString, QWidget*> controls;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty()) {
+            controls.insert(widget->objectName(), widget);
+        }
+    }
+    return controls;
+}
+
+QString Words(const Catalogue& words, WordId id) {
+    return QString::fromUtf8(words(id));
+}
+
 // The locale's two characters of numbers.
 LocaleMarks MarksOf(const QLocale& locale) {
     const QString mark = locale.decimalPoint();
@@ -62,17 +103,20 @@ MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
     setMinimumSize(LayoutSize());
     focusRing_ = new FocusRing(this);
     Wire();
+    WireLanguageMenu();
 }
 
 WindowControls MainWindow::Build(MainWindow* window) {
     window->setObjectName(QString::fromLatin1(MainWindowName));
-    window->setWindowTitle(QString::fromUtf8(WindowTitle));
+    // English until told otherwise.
+    const Catalogue english;
+    window->setWindowTitle(Words(english, WindowTitle));
     window->setWindowIcon(ProgramIcon());
     window->setPalette(WindowPalette());
     window->setAutoFillBackground(true);
     window->setFont(WindowFont(FontStyle{}));
-    const QHash<QString, QWidget*> built = BuildControls(window, MainWindowControls());
-    NameControls(built, MainWindowAccessibleNames());
+    const QHash<QString, QWidget*> built = BuildControls(window, MainWindowControls(), english);
+    NameControls(built, MainWindowAccessibleNames(), english);
     SetTabOrder(built, MainWindowTabOrder());
     return FindControls(window, built);
 }
@@ -143,7 +187,8 @@ void MainWindow::WireField(FieldId field) {
         return;
     }
     edit->ExtendMenu([this, field, menu](QMenu& standard) {
-        QMenu* choices = standard.addMenu(QString::fromUtf8(menu->Caption));
+        SpeakStandardMenu(standard, controller_.Words());
+        QMenu* choices = standard.addMenu(Words(controller_.Words(), menu->Caption));
         const std::vector<MenuEntry> entries = controller_.MenuEntries(field);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             connect(choices->addAction(QString::fromStdString(entries[i].Label)),
@@ -151,6 +196,58 @@ void MainWindow::WireField(FieldId field) {
                     [this, field, i] { controller_.ChooseMenuEntry(field, i); });
         }
     });
+}
+
+// The Language menu lists every language by its own name; it hangs in each panel's menu
+// and in the About button's.
+void MainWindow::WireLanguageMenu() {
+    languageMenu_ = new QMenu(this);
+    languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
+    languages_ = new QActionGroup(languageMenu_);
+    for (const std::string_view code : LanguageCodes()) {
+        const std::optional<Catalogue> words = Catalogue::Of(code);
+        QAction* action = languageMenu_->addAction(Words(*words, WordId::LanguageName));
+        action->setCheckable(true);
+        action->setData(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+        action->setChecked(code == EnglishCode);
+        languages_->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, code] { ChooseLanguage(code); });
+    }
+    for (PanelId panel : AllPanels) {
+        controls_.Panel(panel)->AddSubmenu(languageMenu_);
+    }
+    QPushButton* about = controls_.Button(ControlId::AboutButton);
+    about->setContextMenuPolicy(Qt::ActionsContextMenu);
+    about->addAction(languageMenu_->menuAction());
+    languageMenu_->setTitle(Words(controller_.Words(), WordId::LanguageMenu));
+}
+
+bool MainWindow::Speak(std::string_view code) {
+    std::optional<Catalogue> words = Catalogue::Of(code);
+    if (!words) {
+        return false;
+    }
+    setWindowTitle(Words(*words, WindowTitle));
+    const QHash<QString, QWidget*> controls = ControlsByName(*this);
+    SpeakCaptions(controls, MainWindowControls(), *words);
+    NameControls(controls, MainWindowAccessibleNames(), *words);
+    for (PanelId panel : AllPanels) {
+        controls_.Panel(panel)->Speak(*words);
+    }
+    platform_.Speak(*words);
+    languageMenu_->setTitle(Words(*words, WordId::LanguageMenu));
+    for (QAction* action : languages_->actions()) {
+        action->setChecked(action->data().toString().toStdString() == code);
+    }
+    controller_.Speak(std::move(*words));
+    return true;
+}
+
+void MainWindow::ChooseLanguage(std::string_view code) {
+    if (Speak(code)) {
+        RememberLanguage(code);
+    }
 }
 
 void MainWindow::RunCalculate() {

@@ -11,9 +11,11 @@
 #include <QMargins>
 #include <QWidget>
 
+class QActionGroup;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
+class QMenu;
 
 namespace wendova {
 
@@ -28,6 +30,14 @@ public:
     // Shows the window and runs the start-up sequence: size, start mode, unit list,
     // decimal mark.
     void Start();
+
+    // Speaks the language of `code` from now on (words/catalogue.h: Catalogue::Of):
+    // captions, names, menus and the messages and reports to come; false, and nothing
+    // changed, for a code with no catalogue.
+    bool Speak(std::string_view code);
+    // What the user chooses from the Language menu: spoken at once and remembered for
+    // the next start.
+    void ChooseLanguage(std::string_view code);
 
     // The window's outer size in logical pixels when centred: at start-up and after a
     // maximise is undone.
@@ -57,6 +67,7 @@ private:
     void WireOption(ControlId option);
     void TabToSelectedOptions();
     void WireField(FieldId field);
+    void WireLanguageMenu();
     void RunCalculate();
     // Ctrl+C: puts the report of the active panel on the clipboard.
     void CopyReport();
@@ -85,6 +96,10 @@ private:
     bool restoring_ = false; // a maximise undone, the platform not yet back
     Controller controller_;
     FocusRing* focusRing_ = nullptr;
+    // The Language submenu of the panels' and the About button's menus: one checkable
+    // entry a language, named in its own words.
+    QMenu* languageMenu_ = nullptr;
+    QActionGroup* languages_ = nullptr;
 };
 
 } // namespace wendova

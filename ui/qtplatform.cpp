@@ -29,12 +29,13 @@ QString Text(const std::string& utf8) {
 
 } // namespace
 
-void QtPlatform::ShowMessage(const Message& message) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("     Attention"),
-                    Text(TextOf(message)), QMessageBox::Ok, controls_.Window);
+void QtPlatform::ShowMessage(const Message&, const std::string& text) {
+    QMessageBox box(QMessageBox::Information, Text(title_), Text(text), QMessageBox::Ok,
+                    controls_.Window);
     // The window's own font and a plain OK button, whatever the desktop's theme adds.
     box.setFont(controls_.Window->font());
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.button(QMessageBox::Ok)->setText(Text(ok_));
     box.exec();
 }
 

@@ -15,7 +15,7 @@ public:
     explicit QtPlatform(const WindowControls& controls)
         : controls_(controls), help_(controls.Window), details_(controls.Window) {}
 
-    void ShowMessage(const Message& message) override;
+    void ShowMessage(const Message& message, const std::string& text) override;
     void SetFocus(FieldId field) override;
     void Beep() override;
     std::string FieldText(FieldId field) const override;
@@ -38,6 +38,11 @@ public:
     HelpWindows& Help() { return help_; }
     const HelpWindows& Help() const { return help_; }
     DetailsWindows& Details() { return details_; }
+    // The words of the message boxes' title.
+    void Speak(const Catalogue& words) {
+        title_ = std::string(words(WordId::MessageTitle));
+        ok_ = std::string(words(WordId::OkButton));
+    }
     const DetailsWindows& Details() const { return details_; }
 
 private:
@@ -48,6 +53,8 @@ private:
     HelpWindows help_;
     DetailsWindows details_;
     int beeps_ = 0;
+    std::string title_{EnglishWords(WordId::MessageTitle)};
+    std::string ok_{EnglishWords(WordId::OkButton)};
 };
 
 } // namespace wendova

@@ -21,13 +21,19 @@ constexpr int Indent = 2;
 } // namespace
 
 ResultPanel::ResultPanel(QWidget* parent)
-    : QWidget(parent), copy_(new QAction(tr("&Copy"), this)),
-      details_(new QAction(tr("Coil &details…"), this)), background_(0xC0, 0xC0, 0xC0) {
+    : QWidget(parent), copy_(new QAction(this)), details_(new QAction(this)),
+      background_(0xC0, 0xC0, 0xC0) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    Speak(Catalogue());
     details_->setObjectName(QStringLiteral("CoilDetailsAction"));
     connect(copy_, &QAction::triggered, this, &ResultPanel::Copy);
     connect(details_, &QAction::triggered, this, &ResultPanel::DetailsRequested);
     TextChanged();
+}
+
+void ResultPanel::Speak(const Catalogue& words) {
+    copy_->setText(QString::fromUtf8(words(WordId::CopyAction)));
+    details_->setText(QString::fromUtf8(words(WordId::CoilDetailsAction)));
 }
 
 void ResultPanel::Clear() {
@@ -96,6 +102,12 @@ void ResultPanel::contextMenuEvent(QContextMenuEvent* event) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(copy_);
     menu->addAction(details_);
+    if (!submenus_.empty()) {
+        menu->addSeparator();
+    }
+    for (QMenu* submenu : submenus_) {
+        menu->addMenu(submenu);
+    }
     menu->popup(event->globalPos());
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "words/catalogue.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -8,6 +10,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 
 namespace wendova {
 
@@ -44,6 +47,11 @@ public:
     // The height one printed line takes.
     int LineHeight() const;
 
+    // The words of the panel's menu.
+    void Speak(const Catalogue& words);
+    // A submenu the panel's menu offers after its own entries (the language choice).
+    void AddSubmenu(QMenu* submenu) { submenus_.push_back(submenu); }
+
 signals:
     // "Coil details…" was chosen from the panel's menu.
     void DetailsRequested();
@@ -60,6 +68,7 @@ private:
 
     QAction* copy_;
     QAction* details_;
+    std::vector<QMenu*> submenus_;
     std::vector<Line> lines_;
     QColor background_;
     QColor colour_{Qt::black};

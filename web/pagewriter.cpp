@@ -80,7 +80,7 @@ Extras ReadExtras() {
             extras.CaptionedBy[row.Control] = row.Label;
             extras.LabelFor[row.Label] = row.Control;
         } else {
-            extras.Names[row.Control] = row.Name;
+            extras.Names[row.Control] = std::string(wendova::EnglishWords(*row.Name));
         }
     }
     for (const ControlRow& row : wendova::MainWindowControls()) {
@@ -191,7 +191,8 @@ std::string ListOptions(const wendova::StartScreen& start, const std::string& li
 std::string OpenControl(const ControlRow& row, const Extras& extras) {
     const std::string name = row.Name;
     const std::string* started = Find(extras.Start.Captions, name);
-    const std::string caption = Escaped(started != nullptr ? *started : row.Caption);
+    const std::string caption =
+        Escaped(started != nullptr ? *started : wendova::ShownText(row, wendova::Catalogue()));
     const std::string id = Attribute("id", name);
     const bool* visible = Find(extras.Start.Visible, name);
     const std::string hidden = (visible != nullptr ? !*visible : row.Hidden) ? " hidden" : "";
@@ -220,7 +221,7 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
     }
     case ControlKind::Field:
         return "<input type=\"text\"" + id + " class=\"field\"" +
-               Attribute("value", text != nullptr ? *text : row.Caption) +
+               Attribute("value", text != nullptr ? *text : wendova::ShownText(row, wendova::Catalogue())) +
                " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\"" +
                DescribedBy(extras, name) + TabIndex(extras, name) + hidden + ">";
     case ControlKind::Combo:
@@ -228,7 +229,7 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
                TabIndex(extras, name) + hidden + ">" + ListOptions(extras.Start, name) +
                "</select>";
     case ControlKind::Image:
-        return "<img" + id + " class=\"image\"" + Attribute("src", row.Caption) +
+        return "<img" + id + " class=\"image\"" + Attribute("src", row.Text) +
                AltText(extras, name) + hidden + ">";
     case ControlKind::Button:
         return "<button type=\"button\"" + id + " class=\"button\"" + CallOf(name) +
@@ -261,7 +262,7 @@ void WriteHelpWindows(std::ostream& out) {
             << Attribute("aria-labelledby", title) << Attribute("data-content", layout.Content)
             << ">\n"
             << "  <div" << Attribute("id", title) << " class=\"caption\">"
-            << Escaped(layout.Caption) << "</div>\n"
+            << Escaped(std::string(wendova::EnglishWords(layout.Caption))) << "</div>\n"
             << "  <div class=\"helptext\"></div>\n"
             << "  <form method=\"dialog\"><button class=\"button ok\" "
                "value=\"ok\">OK</button></form>\n"
@@ -295,7 +296,7 @@ std::string ReadFile(const char* path) {
 }
 
 std::string WindowTitle() {
-    std::string_view title = wendova::WindowTitle;
+    std::string_view title = wendova::EnglishWords(wendova::WindowTitle);
     while (title.starts_with(' ')) {
         title.remove_prefix(1);
     }

@@ -28,7 +28,7 @@ public:
     std::map<std::string, std::vector<std::string>> Lists;
     std::map<std::string, int> Selected;
 
-    void ShowMessage(const Message&) override {}
+    void ShowMessage(const Message&, const std::string&) override {}
     void SetFocus(FieldId) override {}
     void Beep() override {}
     std::string FieldText(FieldId field) const override;

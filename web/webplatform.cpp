@@ -79,8 +79,8 @@ EM_JS(void, ScreenDetails, (const char* panel), {
 
 namespace wendova {
 
-void WebPlatform::ShowMessage(const Message& message) {
-    ScreenMessage(TextOf(message).c_str());
+void WebPlatform::ShowMessage(const Message&, const std::string& text) {
+    ScreenMessage(text.c_str());
 }
 
 void WebPlatform::SetFocus(FieldId field) {

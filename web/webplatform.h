@@ -15,7 +15,7 @@ namespace wendova {
 
 class WebPlatform : public Platform {
 public:
-    void ShowMessage(const Message& message) override;
+    void ShowMessage(const Message& message, const std::string& text) override;
     void SetFocus(FieldId field) override;
     void Beep() override;
     std::string FieldText(FieldId field) const override;

@@ -46,9 +46,10 @@ QMenu* OpenPanelMenu(const MainWindow& window, int number) {
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, panel->mapToGlobal(at));
     QApplication::sendEvent(panel, &click);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    // Copy, then the coil details of the panel's answer.
-    if (menu == nullptr || menu->actions().size() != 2 ||
-        menu->actions().back()->text() != QStringLiteral("Coil &details…")) {
+    // Copy, then the coil details of the panel's answer; after a separator, the language.
+    if (menu == nullptr || menu->actions().size() != 4 ||
+        menu->actions().at(1)->text() != QStringLiteral("Coil &details…") ||
+        menu->actions().back()->menu() == nullptr) {
         qFatal("no menu of Copy and Coil details… on Resulta%d", number);
     }
     return menu;

@@ -46,14 +46,48 @@ QString CaptionOf(QWidget* widget) {
     return qobject_cast<QLabel*>(widget)->text();
 }
 
+bool Captioned(const QWidget* widget) {
+    return (qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+            qobject_cast<const QGroupBox*>(widget)) &&
+           !widget->isHidden() && !widget->objectName().isEmpty();
+}
+
+// Where a control's caption is drawn, in the window's coordinates: left in its room, a
+// push button's centred.
+QRect CaptionRect(const MainWindow& window, QWidget* widget) {
+    const QRect room = CaptionRoom(widget);
+    const QSize needed = widget->fontMetrics().size(Qt::TextSingleLine, CaptionOf(widget));
+    QRect drawn(room.topLeft(), QSize(needed.width(), widget->fontMetrics().ascent()));
+    if (qobject_cast<QPushButton*>(widget) != nullptr) {
+        drawn.moveCenter(room.center());
+    }
+    return QRect(widget->mapTo(&window, drawn.topLeft()), drawn.size());
+}
+
+// No two captions are drawn over each other.
+void CheckNoCaptionsOverlap(const MainWindow& window) {
+    QList<QWidget*> captioned;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (Captioned(widget) && !CaptionOf(widget).isEmpty()) {
+            captioned.append(widget);
+        }
+    }
+    for (qsizetype i = 0; i < captioned.size(); ++i) {
+        for (qsizetype j = i + 1; j < captioned.size(); ++j) {
+            const QRect a = CaptionRect(window, captioned[i]);
+            const QRect b = CaptionRect(window, captioned[j]);
+            QVERIFY2(!a.intersects(b), qPrintable(QString("'%1' and '%2' overlap")
+                                                      .arg(CaptionOf(captioned[i]),
+                                                           CaptionOf(captioned[j]))));
+        }
+    }
+}
+
 // Every captioned control of the window, with what it shows now.
 void CheckEveryCaptionFits(const MainWindow& window) {
     const QList<QWidget*> controls = window.findChildren<QWidget*>();
     for (QWidget* widget : controls) {
-        const bool captioned = qobject_cast<QLabel*>(widget) ||
-                               qobject_cast<QAbstractButton*>(widget) ||
-                               qobject_cast<QGroupBox*>(widget);
-        if (!captioned || widget->isHidden() || widget->objectName().isEmpty()) {
+        if (!Captioned(widget)) {
             continue;
         }
         const QRect room = CaptionRoom(widget);
@@ -84,6 +118,7 @@ private slots:
     void initTestCase();
     void controlsStandWhereTheTableSays_data();
     void controlsStandWhereTheTableSays();
+    void captionsFitInEveryMode_data();
     void captionsFitInEveryMode();
     void twelveLineReportsFitAPanel_data();
     void twelveLineReportsFitAPanel();
@@ -128,36 +163,81 @@ void TestLayout::controlsStandWhereTheTableSays() {
     QCOMPARE(control->parentWidget(), expectedParent);
 }
 
+void TestLayout::captionsFitInEveryMode_data() {
+    QTest::addColumn<QString>("language");
+    for (const std::string_view code : LanguageCodes()) {
+        QTest::newRow(code.data()) << QString::fromUtf8(code.data(), qsizetype(code.size()));
+    }
+}
+
+// In every language, at the screen's scale (test_layout_scale2 runs at 2): every caption
+// fits its room, none is drawn over another, and none is set in a smaller face than the
+// English of the same control, by more than a pixel: a translation too long for its
+// place is to be shortened, not shrunk.
 void TestLayout::captionsFitInEveryMode() {
+    QFETCH(QString, language);
+    const auto english = StartedWindow();
     const auto window = StartedWindow();
+    QVERIFY(window->Speak(language.toStdString()));
+    const QString pictures = qEnvironmentVariable("WENDOVA_LANGUAGE_PICTURES");
+    int mode = 0;
     // The Form Factor notice, hidden at start-up, is measured too.
-    Find(*window, "Frame2")->show();
-    CheckEveryCaptionFits(*window);
-    for (const char* option : {"Option1", "Option4", "Option2"}) {
-        QTest::mouseClick(Find<QRadioButton>(*window, option), Qt::LeftButton, {}, QPoint(6, 8));
+    for (const char* option : {"", "Option1", "Option4", "Option2"}) {
+        for (MainWindow* each : {english.get(), window.get()}) {
+            if (*option != 0) {
+                QTest::mouseClick(Find<QRadioButton>(*each, option), Qt::LeftButton, {},
+                                  QPoint(6, 8));
+            }
+            Find(*each, "Frame2")->show();
+        }
         CheckEveryCaptionFits(*window);
+        CheckNoCaptionsOverlap(*window);
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!Captioned(widget)) {
+                continue;
+            }
+            const QWidget* same = Find(*english, widget->objectName().toUtf8().constData());
+            QVERIFY2(widget->font().pixelSize() >= same->font().pixelSize() - 1,
+                     qPrintable(QString("'%1' shrinks to %2 pixels, the English to %3")
+                                    .arg(CaptionOf(widget))
+                                    .arg(widget->font().pixelSize())
+                                    .arg(same->font().pixelSize())));
+        }
+        if (!pictures.isEmpty()) {
+            window->grab().save(QString("%1/mode%2-%3.png").arg(pictures).arg(mode).arg(language));
+        }
+        ++mode;
     }
 }
 
 void TestLayout::twelveLineReportsFitAPanel_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("option");
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<int>("lines");
-    // The widest data that can be typed into the four fields.
-    QTest::newRow("one layer, form factor out of range")
-        << "" << QStringList{"9999", "0.001", "0.01", "0.001"} << 12;
-    QTest::newRow("one layer, typical") << "" << QStringList{"10", "10", "0.5", "0"} << 12;
-    QTest::newRow("several layers, many layers")
-        << "Option4" << QStringList{"9999", "1", "0.08", "1"} << 12;
-    QTest::newRow("several layers, wide data")
-        << "Option4" << QStringList{"9999", "99999", "0.01", "99999"} << 12;
+    // The widest data that can be typed into the four fields, in every language.
+    for (const std::string_view code : LanguageCodes()) {
+        const QString language = QString::fromUtf8(code.data(), qsizetype(code.size()));
+        const auto row = [&](const char* name) {
+            return &(QTest::newRow(qPrintable(language + ", " + name)) << language);
+        };
+        *row("one layer, form factor out of range")
+            << "" << QStringList{"9999", "0.001", "0.01", "0.001"} << 12;
+        *row("one layer, typical") << "" << QStringList{"10", "10", "0.5", "0"} << 12;
+        *row("several layers, many layers")
+            << "Option4" << QStringList{"9999", "1", "0.08", "1"} << 12;
+        *row("several layers, wide data")
+            << "Option4" << QStringList{"9999", "99999", "0.01", "99999"} << 12;
+    }
 }
 
 void TestLayout::twelveLineReportsFitAPanel() {
+    QFETCH(QString, language);
     QFETCH(QString, option);
     QFETCH(QStringList, fields);
     QFETCH(int, lines);
     const auto window = StartedWindow();
+    QVERIFY(window->Speak(language.toStdString()));
     if (!option.isEmpty()) {
         QTest::mouseClick(Find<QRadioButton>(*window, option.toUtf8().constData()), Qt::LeftButton,
                           {}, QPoint(6, 8));

@@ -327,15 +327,15 @@ void TestMainWindow::modeChangeRedressesTheWindow() {
     }
     QCOMPARE(StateOf(*window).Mode, mode);
     const ModeRow& row = *RowOf(mode);
-    QCOMPARE(Caption(*window, Name(ControlId::InductanceCaption)), QString(row.FirstCaption));
-    QCOMPARE(Caption(*window, Name(ControlId::LengthCaption)), QString(row.FourthCaption));
+    QCOMPARE(Caption(*window, Name(ControlId::InductanceCaption)), QString::fromUtf8(EnglishWords(row.FirstCaption)));
+    QCOMPARE(Caption(*window, Name(ControlId::LengthCaption)), QString::fromUtf8(EnglishWords(row.FourthCaption)));
     QCOMPARE(Find<QLineEdit>(*window, Name(FieldId::Fourth))->text(), QString(row.FourthText));
     QCOMPARE(Find<QLineEdit>(*window, "Dfio")->text(), QString("0.5"));
     QCOMPARE(Shown(*window, Name(ControlId::UnitList)), row.ReadsInductance());
     QCOMPARE(Shown(*window, Name(ControlId::MillimetreLabel)), row.FirstUnit != nullptr);
     QCOMPARE(Shown(*window, Name(ControlId::OneLayerDiagram)), row.OneLayerDiagram);
     QCOMPARE(Shown(*window, Name(ControlId::MultilayerDiagram)), !row.OneLayerDiagram);
-    QCOMPARE(Caption(*window, Name(ControlId::AboutButton)), QString(row.AboutCaption));
+    QCOMPARE(Caption(*window, Name(ControlId::AboutButton)), QString::fromUtf8(EnglishWords(row.AboutCaption)));
     QCOMPARE(TextColour(*window, options.last().toUtf8().constData()), QColor(Qt::white));
     QCOMPARE(StateOf(*window).PanelIndex, 0);
     for (int number = 1; number <= 3; ++number) {

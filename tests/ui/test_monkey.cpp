@@ -126,7 +126,7 @@ public:
         if (printed) {
             ++reports_;
             for (qsizetype i = messagesBefore; i < messages_.size(); ++i) {
-                if (messages_[i] != Text(TextOf({MessageId::CoilTooLong}))) {
+                if (messages_[i] != Text(TextOf({MessageId::CoilTooLong}, Catalogue()))) {
                     return "a report was printed after the refusal: " + messages_[i];
                 }
             }
