@@ -2,6 +2,7 @@
 #include "control/coildetails.h"
 
 #include "calc/floattext.h"
+#include "control/detailstable.h"
 
 #include <cmath>
 
@@ -24,21 +25,23 @@ physics::CoilWinding Winding(const MultilayerCoil& coil) {
                                       .WireDiameter = coil.WireDiameter};
 }
 
-// The value, "±3 %" where the tests hold it to an accuracy, then any note.
-std::string FigureText(const physics::Figure& figure) {
+// The value, "±3 %" where the tests hold it to an accuracy, then any note, in English:
+// the replay driver's lines are the same whatever the user's language.
+std::string FigureText(const physics::Figure& figure, const Voice& english) {
+    const std::string note = NoteWords(english, figure.Note);
     std::string value = ShortNumber(figure.Value);
     if (figure.Tolerance > 0) {
         value += " ±" + GeneralText(figure.Tolerance * 100, 2) + " %";
     }
     switch (figure.State) {
     case physics::Validity::Within:
-        return figure.Note.empty() ? value : value + " (" + figure.Note + ")";
+        return note.empty() ? value : value + " (" + note + ")";
     case physics::Validity::Outside:
-        return value + " (outside: " + figure.Note + ")";
+        return value + " (outside: " + note + ")";
     case physics::Validity::NotEstimated:
         break;
     }
-    return "none (" + figure.Note + ")";
+    return "none (" + note + ")";
 }
 
 std::string Line(const char* name, const std::string& value) {
@@ -71,6 +74,11 @@ std::vector<std::string> DetailLines(const std::optional<CoilResult>& coil, doub
         return {Line("none", "empty panel")};
     }
     const physics::CoilDetails d = DetailsOf(*coil, frequency);
+    const Catalogue english;
+    const Voice voice{&english, '.'};
+    const auto FigureText = [&voice](const physics::Figure& figure) {
+        return wendova::FigureText(figure, voice);
+    };
     return {Line("turns", ShortNumber(d.Turns)),
             Line("inductance_formula_H", FigureText(d.FormulaInductance)),
             Line("inductance_exact_H", FigureText(d.ExactInductance)),

@@ -73,7 +73,7 @@ std::vector<std::string> DetailsReply(const CalcState& state, PanelId panel,
 }
 
 DetailsShown DetailsShownOn(const CalcState& state, PanelId panel,
-                            const std::optional<std::string>& hertz) {
+                            const std::optional<std::string>& hertz, const Catalogue& words) {
     const std::optional<DetailsRequest> request = DetailsRequestOn(state, panel);
     if (!request) {
         return {};
@@ -86,7 +86,7 @@ DetailsShown DetailsShownOn(const CalcState& state, PanelId panel,
         }
         MoveDetails(details, reading.Hertz);
     }
-    const auto rows = DetailsTable(details, request->Mark, request->WireNote);
+    const auto rows = DetailsTable(details, Voice{&words, request->Mark}, request->WireNote);
     return {.Refused = std::nullopt, .Figures = details, .Rows = {rows.begin(), rows.end()}};
 }
 

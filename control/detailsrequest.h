@@ -62,8 +62,8 @@ std::vector<std::string> DetailsReply(const CalcState& state, PanelId panel,
                                       const std::optional<std::string>& hertz);
 
 // What a details window shows for the answer on `panel` at a frequency given in hertz
-// with a point (the default frequency without one): the rows, numbers with the reports'
-// decimal mark; or why the frequency is refused; or nothing, for a panel with no answer.
+// with a point (the default frequency without one): the rows in `words`, numbers with the
+// reports' decimal mark; or why the frequency is refused; or nothing, for a panel with no answer.
 struct DetailsShown {
     std::optional<FrequencyRefusal> Refused;
     // The figures and the table of them; none and empty when refused or when the panel
@@ -72,6 +72,7 @@ struct DetailsShown {
     std::vector<DetailsRow> Rows;
 };
 DetailsShown DetailsShownOn(const CalcState& state, PanelId panel,
-                            const std::optional<std::string>& hertz);
+                            const std::optional<std::string>& hertz,
+                            const Catalogue& words = Catalogue());
 
 } // namespace wendova

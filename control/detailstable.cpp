@@ -44,45 +44,42 @@ std::string SignedPercent(double value, char mark) {
 }
 
 // A reactance below zero is the self-capacitance's: the coil is capacitive there.
-std::string ReactanceText(double ohms, char mark) {
-    const std::string value = EngineeringText(ohms, "Ω", mark);
-    return ohms < 0 ? value + ", capacitive" : value;
-}
-
-// A note's decimal numbers in the mark of the values beside it: "above 2.5 skin depths"
-// reads "above 2,5 skin depths" next to "990,5 mΩ".
-std::string NoteText(std::string note, char mark) {
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    for (std::size_t i = 1; i + 1 < note.size(); ++i) {
-        if (note[i] == '.' && digit(note[i - 1]) && digit(note[i + 1])) {
-            note[i] = mark;
-        }
-    }
-    return note;
+std::string ReactanceText(double ohms, const Voice& voice) {
+    const std::string value = EngineeringText(ohms, "Ω", voice.Mark);
+    return ohms < 0 ? Say(voice, WordId::DetailsCapacitive, {WordArg::Verbatim(value)}) : value;
 }
 
 // `value` is the figure's value as shown; a figure not estimated shows that instead.
 // Where the tests hold the figure to an accuracy, the value says it: "851.2 mΩ ±3 %".
-DetailsRow Row(std::string figure, const physics::Figure& f, std::string value, char mark) {
+DetailsRow Row(WordId figure, std::string_view at, const physics::Figure& f, std::string value,
+               const Voice& voice) {
     const bool outside = f.State == physics::Validity::Outside;
     if (f.Tolerance > 0) {
-        value += " ±" + PlainNumberText(f.Tolerance * 100, mark, 2) + " %";
+        value += " ±" + PlainNumberText(f.Tolerance * 100, voice.Mark, 2) + " %";
     }
-    return {.Figure = std::move(figure),
-            .Value = f.Estimated() ? std::move(value) : "not estimated",
-            .Note = NoteText(outside ? "outside its range: " + f.Note : f.Note, mark),
+    const std::string note = NoteWords(voice, f.Note);
+    return {.Figure = Say(voice, figure, {WordArg::Verbatim(std::string(at))}),
+            .Value = f.Estimated() ? std::move(value) : std::string(voice(WordId::DetailsNotEstimated)),
+            .Note = outside ? Say(voice, WordId::DetailsOutsideRange, {WordArg::Verbatim(note)})
+                            : note,
             .Outside = outside};
 }
 
 } // namespace
 
-std::string_view MethodsLine() {
-    return "Inductance: the wire as wound, a helix (Neumann's integral with the wire's "
-           "geometric mean distance); layers over coaxial loops. Self-resonance: one layer, "
-           "the helical wire solved full-wave (held against NEC-2 and measured coils); several "
-           "layers, Massarini and Kazimierczuk's layer capacitance. One impedance for table "
-           "and plot: Knight's line model (one layer), (R + jωL) ∥ C (several). AC "
-           "resistance: skin and proximity effect of the winding's own current distribution.";
+std::string_view MethodsLine(const Catalogue& words) {
+    return words(WordId::DetailsMethodsLine);
+}
+
+std::string NoteWords(const Voice& voice, const physics::Reasons& reasons) {
+    std::string note;
+    for (const Phrase& reason : reasons) {
+        if (!note.empty()) {
+            note += voice(WordId::DetailsNoteSeparator);
+        }
+        note += Say(voice, reason);
+    }
+    return note;
 }
 
 std::string PlainNumberText(double value, char mark, int digits) {
@@ -120,33 +117,41 @@ std::string EngineeringText(double value, std::string_view unit, char mark, int 
            std::string(unit);
 }
 
-std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails& d, char mark,
+std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails& d,
+                                                     const Voice& voice,
                                                      std::string_view wireNote) {
-    const std::string at = " at " + EngineeringText(d.Frequency, "Hz", mark);
+    const char mark = voice.Mark;
+    const std::string at = EngineeringText(d.Frequency, "Hz", mark);
     const auto in = [mark](const physics::Figure& f, std::string_view unit) {
         return EngineeringText(f.Value, unit, mark);
     };
-    const auto row = [mark](std::string figure, const physics::Figure& f, std::string value) {
-        return Row(std::move(figure), f, std::move(value), mark);
+    const auto row = [&voice](WordId figure, const physics::Figure& f, std::string value,
+                              std::string_view frequency = {}) {
+        return Row(figure, frequency, f, std::move(value), voice);
     };
     DetailsRow winding =
-        row("Inductance, real winding", d.ExactInductance, in(d.ExactInductance, "H"));
+        row(WordId::DetailsRealInductance, d.ExactInductance, in(d.ExactInductance, "H"));
     if (!wireNote.empty()) {
-        winding.Note = std::string(wireNote) + (winding.Note.empty() ? "" : "; " + winding.Note);
+        winding.Note = std::string(wireNote) +
+                       (winding.Note.empty()
+                            ? ""
+                            : std::string(voice(WordId::DetailsNoteSeparator)) + winding.Note);
     }
     return {{
-        row("Inductance, formula", d.FormulaInductance, in(d.FormulaInductance, "H")),
+        row(WordId::DetailsFormulaInductance, d.FormulaInductance, in(d.FormulaInductance, "H")),
         std::move(winding),
-        row("Deviation of the formula", d.FormulaDeviationPercent,
+        row(WordId::DetailsDeviation, d.FormulaDeviationPercent,
             SignedPercent(d.FormulaDeviationPercent.Value, mark)),
-        row("Self-capacitance", d.SelfCapacitance, Picofarads(d.SelfCapacitance.Value, mark)),
-        row("Self-resonant frequency", d.SelfResonance, in(d.SelfResonance, "Hz")),
-        row("Half-wave frequency of the wire", d.HalfWaveFrequency, in(d.HalfWaveFrequency, "Hz")),
-        row("DC resistance (copper, 20 °C)", d.DcResistance, in(d.DcResistance, "Ω")),
-        row("AC resistance" + at, d.AcResistance, in(d.AcResistance, "Ω")),
-        row("Reactance" + at, d.Reactance, ReactanceText(d.Reactance.Value, mark)),
-        row("Effective inductance" + at, d.EffectiveInductance, in(d.EffectiveInductance, "H")),
-        row("Q" + at, d.Q, PlainNumberText(d.Q.Value, mark, 3)),
+        row(WordId::DetailsSelfCapacitance, d.SelfCapacitance,
+            Picofarads(d.SelfCapacitance.Value, mark)),
+        row(WordId::DetailsSelfResonance, d.SelfResonance, in(d.SelfResonance, "Hz")),
+        row(WordId::DetailsHalfWave, d.HalfWaveFrequency, in(d.HalfWaveFrequency, "Hz")),
+        row(WordId::DetailsDcResistance, d.DcResistance, in(d.DcResistance, "Ω")),
+        row(WordId::DetailsAcResistanceAt, d.AcResistance, in(d.AcResistance, "Ω"), at),
+        row(WordId::DetailsReactanceAt, d.Reactance, ReactanceText(d.Reactance.Value, voice), at),
+        row(WordId::DetailsEffectiveInductanceAt, d.EffectiveInductance,
+            in(d.EffectiveInductance, "H"), at),
+        row(WordId::DetailsQAt, d.Q, PlainNumberText(d.Q.Value, mark, 3), at),
     }};
 }
 

@@ -5,6 +5,7 @@
 // (control/coildetails.h).
 #pragma once
 
+#include "calc/say.h"
 #include "physics/details.h"
 
 #include <array>
@@ -25,14 +26,18 @@ inline constexpr std::size_t DetailsRowCount = 11;
 // The rows top to bottom: the formula's and the real winding's inductance, the
 // deviation, the self-capacitance, the self-resonance and the wire's half-wave frequency
 // beside it, the DC resistance, the AC resistance, the reactance, the effective inductance
-// and Q, numbers written with `mark` as the decimal mark. A `wireNote` (the wire's gauge)
-// opens the note of the real winding's inductance, whose pitch it bears on.
-std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails& details, char mark,
+// and Q, in the voice's words and decimal mark. A `wireNote` (the wire's gauge) opens the
+// note of the real winding's inductance, whose pitch it bears on.
+std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails& details,
+                                                     const Voice& voice,
                                                      std::string_view wireNote = {});
+
+// A figure's reasons as one note, in the voice's words, each reason once.
+std::string NoteWords(const Voice& voice, const physics::Reasons& reasons);
 
 // What the figures rest on, in one line, as the details windows show it above their plot;
 // the methods help holds them in full.
-std::string_view MethodsLine();
+std::string_view MethodsLine(const Catalogue& words);
 
 // `value` with the SI prefix that leaves at least 1 before the mark (f to T), to
 // `digits` significant digits, a minus sign for negatives, then `unit`: "10.04 µH". A

@@ -141,20 +141,24 @@ FrequencyReading ReadFrequency(std::string_view text, char mark, FrequencyUnit u
     return {hertz, std::nullopt};
 }
 
-std::string RefusalText(FrequencyRefusal refusal) {
+WordId RefusalWords(FrequencyRefusal refusal) {
     switch (refusal) {
     case FrequencyRefusal::Blank:
-        return "no frequency given";
+        return WordId::DetailsNoFrequencyGiven;
     case FrequencyRefusal::NotANumber:
-        return "not a number";
+        return WordId::DetailsNotANumber;
     case FrequencyRefusal::NotPositive:
-        return "zero or negative";
+        return WordId::DetailsNotPositive;
     case FrequencyRefusal::TooLow:
-        return "below 1 Hz";
+        return WordId::DetailsBelowLowest;
     case FrequencyRefusal::TooHigh:
         break;
     }
-    return "above 10 GHz";
+    return WordId::DetailsAboveHighest;
+}
+
+std::string RefusalText(FrequencyRefusal refusal) {
+    return std::string(EnglishWords(RefusalWords(refusal)));
 }
 
 } // namespace wendova

@@ -4,6 +4,8 @@
 // so both accept and refuse the same texts for the same reasons.
 #pragma once
 
+#include "words/wordid.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +38,9 @@ struct FrequencyReading {
 // HighestFrequency, is refused with its reason.
 FrequencyReading ReadFrequency(std::string_view text, char mark, FrequencyUnit unit);
 
-// The reason of a refusal in one line: "above 10 GHz".
+// The words of a refusal's reason, in one line: "above 10 GHz".
+WordId RefusalWords(FrequencyRefusal refusal);
+// The reason in English, as the replay driver prints it.
 std::string RefusalText(FrequencyRefusal refusal);
 
 } // namespace wendova

@@ -416,11 +416,11 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
     tightBend_ = layer.Radius < ThickRadius * wireRadius_ && shape > ThickShape &&
                  w.Pitch < ThickPitch * w.WireDiameter;
     if (w.Turns < MinTurns || w.Turns > MaxTurns) {
-        outside_ = "turns outside 2 to 1,000";
+        outside_ = Reason(WordId::PhysicsAcTurnsOneLayer);
     } else if (w.Pitch < w.WireDiameter || w.Pitch > MaxPitchOverDiameter * w.WireDiameter) {
-        outside_ = "pitch outside 1 to 10 wire diameters";
+        outside_ = Reason(WordId::PhysicsAcPitch);
     } else if (shape < MinLengthOverDiameter || shape > MaxLengthOverDiameter) {
-        outside_ = "winding length outside 0.1 to 10 diameters";
+        outside_ = Reason(WordId::PhysicsAcLength);
     }
 }
 
@@ -457,7 +457,7 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
     }
     layers_ = static_cast<double>(layers.size());
     if (layers.empty()) {
-        refusal_ = "no whole turn";
+        refusal_ = Reason(WordId::PhysicsNoWholeTurn);
         return;
     }
     sectionShape_ = lattice.TurnsPerLayer / (LayerPitchInWires * layers_);
@@ -477,11 +477,11 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
     multilayerShielding_ = layers_ > 1;
     deepLayers_ = layers_ > MaxTestedLayers;
     if (layers_ > MaxLayers) {
-        outside_ = "more than 30 layers";
+        outside_ = Reason(WordId::PhysicsAcLayers);
     } else if (w.Turns < MinTurns || w.Turns > MaxTurns * MaxLayers) {
-        outside_ = "turns outside 2 to 30,000";
+        outside_ = Reason(WordId::PhysicsAcTurnsLayered);
     } else if (shape < MinLengthOverDiameter || shape > MaxLengthOverDiameter) {
-        outside_ = "winding length outside 0.1 to 10 diameters";
+        outside_ = Reason(WordId::PhysicsAcLength);
     }
 }
 
@@ -498,7 +498,7 @@ void WindingResistance::DeepWinding(const TurnLattice& lattice) {
     radial_ = 0;
     neighbours_ = 1;
     multilayerShielding_ = true;
-    outside_ = "more than 30 layers";
+    outside_ = Reason(WordId::PhysicsAcLayers);
 }
 
 Figure WindingResistance::Factor(double frequency) const {
@@ -506,11 +506,11 @@ Figure WindingResistance::Factor(double frequency) const {
         return NotEstimated(refusal_);
     }
     if (!(frequency >= 0) || !std::isfinite(frequency)) {
-        return NotEstimated("no frequency");
+        return NotEstimated(WordId::PhysicsAcNoFrequency);
     }
     const double q = frequency > 0 ? wireRadius_ / SkinDepth(frequency) : 0;
     if (!std::isfinite(q)) {
-        return NotEstimated("no finite skin depth at this frequency");
+        return NotEstimated(WordId::PhysicsAcNoSkinDepth);
     }
     const double worked = std::min(q, SurfaceLimitDepth);
     const RowLosses row = RowLossesOf(worked, pitchOverDiameter_);
@@ -528,25 +528,27 @@ Figure WindingResistance::Factor(double frequency) const {
     }
     const double factor =
         (skin + neighbours_ * (row.Current - skin) + fields) * (q > worked ? q / worked : 1);
-    std::string why = outside_;
+    Reasons why = outside_;
     if (wideSpread_ && q > WideSpreadDepth) {
-        why = JoinNotes(why, "the field at the winding's ends spreads over more turns than the "
-                             "brute force reached: may read low");
+        why = JoinNotes(why, Reason(WordId::PhysicsAcWideSpread));
     }
     if (tightBend_ && q > ThickDepth) {
-        why = JoinNotes(why, "close turns under 6 wire radii in a winding over 3 diameters long: "
-                             "may read up to 8 % high");
+        why = JoinNotes(why, Reason(WordId::PhysicsAcTightBend));
     }
     if (multilayerShielding_ && q > MaxLayeredDepth) {
-        why = JoinNotes(why, "several layers above 3 skin depths in the wire radius, where the "
-                             "brute force has no layered coil");
+        why = JoinNotes(why, Reason(WordId::PhysicsAcLayeredDepth));
     } else if (deepLayers_ && q > DeepLayersDepth) {
-        why = JoinNotes(why, "more than 10 layers, where the brute force has no coil");
+        why = JoinNotes(why, Reason(WordId::PhysicsAcDeepLayers));
     }
     if (q > MaxRadiusOverDepth) {
-        why = JoinNotes(why, "wire radius above 30 skin depths");
+        why = JoinNotes(why, Reason(WordId::PhysicsAcThickWire));
     }
-    return why.empty() ? Within(factor) : Outside(factor, "AC resistance: " + why);
+    if (why.empty()) {
+        return Within(factor);
+    }
+    // The first reason says whose it is; the reasons carry no arguments of their own.
+    why.front() = Phrase{WordId::PhysicsAcResistance, {WordArg::Words(why.front().Id)}};
+    return Outside(factor, why);
 }
 
 } // namespace wendova::physics

@@ -87,8 +87,8 @@ public:
 private:
     void DeepWinding(const TurnLattice& lattice);
 
-    std::string refusal_;
-    std::string outside_; // why the winding itself lies outside the domain
+    Reasons refusal_;
+    Reasons outside_; // why the winding itself lies outside the domain
     double wireRadius_ = 0;
     double pitchOverDiameter_ = 1;
     double layers_ = 1;

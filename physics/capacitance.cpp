@@ -46,7 +46,7 @@ double MedhurstFactor(double lengthOverDiameter) {
 }
 
 Figure SelfCapacitance(const OneLayerWinding& w) {
-    if (const std::string why = Refusal(w); !why.empty()) {
+    if (Reasons why = Refusal(w); !why.empty()) {
         return NotEstimated(why);
     }
     const double diameter = 2 * MeanTurnRadius(w);
@@ -56,8 +56,7 @@ Figure SelfCapacitance(const OneLayerWinding& w) {
     // H is in pF per centimetre of diameter.
     const double farads = MedhurstTableFactor(ratio) * (diameter * 100) * 1e-12 / cos2Psi;
     if (!(ratio >= MedhurstTable[0].Ratio) || ratio > std::end(MedhurstTable)[-1].Ratio) {
-        return Outside(farads, "length/diameter outside 0.1 to 50, the span of Medhurst's "
-                               "measurements");
+        return Outside(farads, WordId::PhysicsMedhurstSpan);
     }
     return Within(farads);
 }
@@ -94,7 +93,7 @@ double TurnToTurnCapacitance(double wireDiameter, double enamelThickness, double
 }
 
 Figure SelfCapacitance(const MultilayerWinding& w) {
-    if (const std::string why = Refusal(w); !why.empty()) {
+    if (Reasons why = Refusal(w); !why.empty()) {
         return NotEstimated(why);
     }
     const double d = w.WireDiameter;

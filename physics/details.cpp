@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace wendova::physics {
 
@@ -22,27 +21,8 @@ constexpr double NearResonance = 0.5;
 // figures of the impedance.
 constexpr double CapacitanceCounts = 0.1;
 
-const char* const CapacitiveNote = "above the self-resonance the coil is capacitive";
-const char* const LumpedNote =
-    "near the self-resonance the lumped model (R + jωL) ∥ C is an approximation";
-const char* const LineNote =
-    "near the self-resonance the line model leaves out radiation and the wire's uneven "
-    "current";
 // Pettit's coil close-wound on a polyethylene rod (1.1 wire diameters a turn) resonated
-// 12 % below the model (tests/physics/test_details.cpp).
-const char* const CloseWoundNote =
-    "close-wound: the model is bare wire in air; enamel and a former lower a real coil's "
-    "resonance (one close-wound on a plastic rod measured 12 % lower)";
-const char* const ApparentNote =
-    "the apparent parallel capacitance well below the resonance: what adds to a tuning "
-    "capacitor";
-// Where the full-wave model gives no resonance, Medhurst's capacitance stands in, with why.
-const char* const OverlapNote =
-    "turns closer than a wire diameter, which the full-wave model cannot place: from "
-    "Medhurst's capacitance, which places the resonance of long and spaced coils too low";
-const char* const NoFullWaveNote =
-    "no resonance found by the full-wave model: from Medhurst's capacitance, which places "
-    "the resonance of long and spaced coils too low";
+// 12 % below the model (tests/physics/test_details.cpp): PhysicsCloseWound says so.
 
 // What the winding gives the details besides the inductance: its capacitance and
 // resonance, the impedance's form, its wire and its losses.
@@ -82,18 +62,19 @@ Common Work(const OneLayerWinding& w) {
     const SelfResonance full = HelixResonance(radius, w.Pitch, wireRadius, w.Turns);
     if (std::isfinite(full.Frequency) && full.Frequency > 0) {
         c.LosslessResonance = Derived(full.Frequency, l);
-        if (const std::string why = BeyondHeldRange(radius, w.Pitch, wireRadius, w.Turns);
+        if (const Reasons why = BeyondHeldRange(radius, w.Pitch, wireRadius, w.Turns);
             !why.empty()) {
             c.LosslessResonance = Caveat(c.LosslessResonance, why);
         } else if (CloseWound(w.Pitch, wireRadius)) {
-            c.LosslessResonance.Note = CloseWoundNote;
+            c.LosslessResonance.Note = Reason(WordId::PhysicsCloseWound);
         }
     } else {
         const Figure medhurst = SelfCapacitance(w);
         c.LosslessResonance =
             medhurst.Estimated()
                 ? Caveat(Derived(1 / std::sqrt(48 * l.Value * medhurst.Value), l, medhurst),
-                         w.Pitch < w.WireDiameter ? OverlapNote : NoFullWaveNote)
+                         w.Pitch < w.WireDiameter ? WordId::PhysicsOverlapMedhurst
+                                                    : WordId::PhysicsNoFullWave)
                 : NotEstimated(medhurst.Note);
     }
     if (c.LosslessResonance.Estimated()) {
@@ -114,7 +95,7 @@ Common Work(const MultilayerWinding& w) {
     }
     return {physics::ExactInductance(w),
             physics::SelfCapacitance(w),
-            NotEstimated("the lumped impedance takes the capacitance"),
+            NotEstimated(WordId::PhysicsLumpedTakesCapacitance),
             ImpedanceForm::Lumped,
             WireLength(w),
             w.WireDiameter,
@@ -128,15 +109,9 @@ Figure Deviation(const Figure& formula, const Figure& exact) {
         return NotEstimated(formula.Note);
     }
     if (!exact.Estimated() || !(exact.Value > 0)) {
-        return NotEstimated(exact.Estimated() ? "no inductance for this winding" : exact.Note);
+        return NotEstimated(exact.Estimated() ? Reason(WordId::PhysicsNoInductance) : exact.Note);
     }
     return Derived((formula.Value / exact.Value - 1) * 100, exact);
-}
-
-std::string Ohms(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.4g Ω", value);
-    return text;
 }
 
 Figure DcFigure(const Common& c, double answerResistance) {
@@ -146,14 +121,9 @@ Figure DcFigure(const Common& c, double answerResistance) {
     Figure dc = Within(DcResistance(c.WireLength, c.WireDiameter));
     // The answer prints four digits: a smaller difference is its rounding.
     if (std::isfinite(answerResistance) && std::abs(dc.Value / answerResistance - 1) > 5e-4) {
-        dc.Note = c.Layered ? "the calculation's wire, every turn at the winding's mean "
-                              "diameter, gives " +
-                                  Ohms(answerResistance) +
-                                  "; the turns as placed, each layer at its own diameter, "
-                                  "give " +
-                                  Ohms(dc.Value)
-                            : "the calculation's wire gives " + Ohms(answerResistance) +
-                                  "; the turns as placed give " + Ohms(dc.Value);
+        dc.Note = Reason(c.Layered ? WordId::PhysicsDcLayered : WordId::PhysicsDcOneLayer,
+                         {WordArg::Number(answerResistance, NumberStyle::Significant, 4),
+                          WordArg::Number(dc.Value, NumberStyle::Significant, 4)});
     }
     return dc;
 }
@@ -194,7 +164,7 @@ double ZeroPhase(const CoilDetails& d) {
 
 Figure HalfWave(double wireLength) {
     if (!(wireLength > 0) || !std::isfinite(wireLength)) {
-        return NotEstimated("no wire");
+        return NotEstimated(WordId::PhysicsNoWire);
     }
     return Within(LightSpeed / (2 * wireLength));
 }
@@ -205,7 +175,7 @@ void Resonance(CoilDetails& d, const Common& c) {
     const Figure& source = d.Form == ImpedanceForm::Line ? c.LosslessResonance : c.Capacitance;
     if (!l.Estimated() || !d.SelfCapacitance.Estimated() || !d.DcResistance.Estimated()) {
         d.SelfResonance =
-            NotEstimated(JoinNotes(l.Estimated() ? std::string() : l.Note, d.SelfCapacitance.Note));
+            NotEstimated(JoinNotes(l.Estimated() ? Reasons() : l.Note, d.SelfCapacitance.Note));
         return;
     }
     d.ImpedanceCapacitance =
@@ -214,9 +184,8 @@ void Resonance(CoilDetails& d, const Common& c) {
     if (!(placed > 0)) {
         // R²·C/L above 1: the capacitance shunts the resistance before the inductance
         // counts. The undamped resonance is where it would lie.
-        d.SelfResonance = Caveat(Derived(UndampedResonance(d), l, source),
-                                 "the wire's resistance damps the resonance away: the coil is "
-                                 "not inductive at any frequency");
+        d.SelfResonance =
+            Caveat(Derived(UndampedResonance(d), l, source), WordId::PhysicsDampedAway);
         return;
     }
     d.SelfResonance = Derived(placed, l, source);
@@ -227,14 +196,14 @@ void Resonance(CoilDetails& d, const Common& c) {
 
 // A figure whose value overflowed is not given: at an extreme frequency, or of a winding
 // too large to work with in double precision.
-Figure Finite(Figure f, const char* why = "no finite figure at this frequency") {
+Figure Finite(Figure f, WordId why = WordId::PhysicsNotFiniteHere) {
     if (f.Estimated() && !std::isfinite(f.Value)) {
         return NotEstimated(why);
     }
     return f;
 }
 
-constexpr const char* TooLargeNote = "no finite figure for a winding this large";
+constexpr WordId TooLargeNote = WordId::PhysicsTooLarge;
 
 } // namespace
 
@@ -254,13 +223,13 @@ CoilDetails Details(const CoilWinding& winding, double formulaInductance, double
     d.Losses = c.Losses;
     d.FormulaInductance = std::isfinite(formulaInductance)
                               ? Within(formulaInductance)
-                              : NotEstimated("the formula gave no finite inductance");
+                              : NotEstimated(WordId::PhysicsFormulaNotFinite);
     d.ExactInductance = Finite(c.Inductance, TooLargeNote);
     d.FormulaDeviationPercent =
         Finite(Deviation(d.FormulaInductance, d.ExactInductance), TooLargeNote);
     d.SelfCapacitance = Finite(c.Capacitance, TooLargeNote);
     if (d.SelfCapacitance.State == Validity::Within) {
-        d.SelfCapacitance.Note = ApparentNote;
+        d.SelfCapacitance.Note = Reason(WordId::PhysicsApparentCapacitance);
     }
     d.DcResistance = Finite(DcFigure(c, answerResistance), TooLargeNote);
     d.HalfWaveFrequency = d.ExactInductance.Estimated() ? HalfWave(c.WireLength)
@@ -287,20 +256,19 @@ void ImpedanceFigures(CoilDetails& d) {
     d.Reactance = Derived(z.imag(), basis);
     d.EffectiveInductance = Derived(z.imag() / omega, basis);
     d.Q = Toleranced(Derived(z.imag() / z.real(), basis), d.AcResistance.Tolerance);
-    const char* const nearNote = d.Form == ImpedanceForm::Line ? LineNote : LumpedNote;
+    const WordId nearNote =
+        d.Form == ImpedanceForm::Line ? WordId::PhysicsNearLine : WordId::PhysicsNearLumped;
     if (!d.SelfResonance.Estimated()) {
-        const std::string why = "no self-resonance estimate for this winding: holds only well "
-                                "below the resonance";
+        const WordId why = WordId::PhysicsNoResonanceEstimate;
         d.EffectiveInductance = Caveat(d.EffectiveInductance, why);
         d.Q = Caveat(d.Q, why);
         d.Reactance = Caveat(d.Reactance, why);
     } else if (d.Frequency >= d.SelfResonance.Value) {
-        d.EffectiveInductance = NotEstimated("at or above the self-resonance");
-        d.Q = NotEstimated("at or above the self-resonance");
-        d.Reactance = Caveat(Caveat(d.Reactance, CapacitiveNote), nearNote);
+        d.EffectiveInductance = NotEstimated(WordId::PhysicsAtResonance);
+        d.Q = NotEstimated(WordId::PhysicsAtResonance);
+        d.Reactance = Caveat(Caveat(d.Reactance, WordId::PhysicsCapacitive), nearNote);
     } else if (!(z.imag() > 0)) {
-        const char* const why = "the coil is not inductive at this frequency: its capacitance "
-                                "carries more current than its inductance";
+        const WordId why = WordId::PhysicsNotInductive;
         d.EffectiveInductance = NotEstimated(why);
         d.Q = NotEstimated(why);
         d.Reactance = Caveat(d.Reactance, why);

@@ -128,19 +128,19 @@ bool CloseWound(double pitch, double wireRadius) {
     return pitch / (2 * wireRadius) * Slack < 2.5;
 }
 
-std::string BeyondHeldRange(double radius, double pitch, double wireRadius, double turns) {
+Reasons BeyondHeldRange(double radius, double pitch, double wireRadius, double turns) {
     const double shape = turns * pitch / (2 * radius);
     if (turns * Slack < 1.5 || turns > 200 * Slack) {
-        return "full-wave model held against NEC-2 from 1.5 to 200 turns";
+        return Reason(WordId::PhysicsFullWaveTurns);
     }
     if (pitch / (2 * wireRadius) > 20 * Slack) {
-        return "full-wave model held against NEC-2 up to a pitch of 20 wire diameters";
+        return Reason(WordId::PhysicsFullWavePitch);
     }
     if (shape * Slack < 0.1 || shape > 30 * Slack) {
-        return "full-wave model held against NEC-2 for length/diameter 0.1 to 30";
+        return Reason(WordId::PhysicsFullWaveShape);
     }
     if (radius * Slack < 10 * wireRadius) {
-        return "thin-wire model: the wire is thick beside the turn radius";
+        return Reason(WordId::PhysicsThickWire);
     }
     return {};
 }

@@ -40,6 +40,7 @@
 // turns it stays within tens of milliseconds.
 #pragma once
 
+#include "physics/figure.h"
 #include "physics/helixwire.h"
 
 #include <complex>
@@ -66,7 +67,7 @@ SelfResonance HelixResonance(double radius, double pitch, double wireRadius, dou
 // pitch up to 20 wire diameters, length/diameter, a wire at most a tenth of the turn
 // radius); empty within it. Turns closer than 2.5 wire diameters are its near limit, which
 // CloseWound tells apart.
-std::string BeyondHeldRange(double radius, double pitch, double wireRadius, double turns);
+Reasons BeyondHeldRange(double radius, double pitch, double wireRadius, double turns);
 bool CloseWound(double pitch, double wireRadius);
 double HelixSelfResonance(double radius, double pitch, double wireRadius, double turns);
 

@@ -151,65 +151,64 @@ double MultilayerHelixInductance(const TurnLattice& l) {
     return henries;
 }
 
-std::string ThinWireNote(double wireRadius, double turnRadius) {
+Reasons ThinWireNote(double wireRadius, double turnRadius) {
     if (wireRadius <= ThinWireLimit * turnRadius) {
         return {};
     }
-    return "wire radius above a quarter of the turn radius: the thin-loop self term loses "
-           "accuracy";
+    return Reason(WordId::PhysicsThinWire);
 }
 
 } // namespace
 
-std::string Refusal(const OneLayerWinding& w) {
+Reasons Refusal(const OneLayerWinding& w) {
     if (!Finite(w.Turns) || !Finite(w.CoreDiameter) || !Finite(w.WireDiameter) ||
         !Finite(w.Pitch)) {
-        return "a dimension is not a finite number";
+        return Reason(WordId::PhysicsNotFinite);
     }
     if (w.Turns <= 0) {
-        return "no turns";
+        return Reason(WordId::PhysicsNoTurns);
     }
     if (w.WireDiameter <= 0 || w.CoreDiameter < 0 || w.Pitch <= 0) {
-        return "no wire, core or pitch";
+        return Reason(WordId::PhysicsNoWireCoreOrPitch);
     }
     return {};
 }
 
-std::string Refusal(const MultilayerWinding& w) {
+Reasons Refusal(const MultilayerWinding& w) {
     if (!Finite(w.Turns) || !Finite(w.TurnsPerLayer) || !Finite(w.CoreDiameter) ||
         !Finite(w.CoreLength) || !Finite(w.WireDiameter)) {
-        return "a dimension is not a finite number";
+        return Reason(WordId::PhysicsNotFinite);
     }
     if (w.Turns <= 0) {
-        return "no turns";
+        return Reason(WordId::PhysicsNoTurns);
     }
     if (w.TurnsPerLayer < 1 || w.WireDiameter <= 0 || w.CoreDiameter < 0) {
-        return "no wire, core or turns per layer";
+        return Reason(WordId::PhysicsNoWireCoreOrTurnsPerLayer);
     }
     return {};
 }
 
 Figure ExactInductance(const OneLayerWinding& w) {
-    if (const std::string why = Refusal(w); !why.empty()) {
+    if (Reasons why = Refusal(w); !why.empty()) {
         return NotEstimated(why);
     }
     const double henries = HelixInductance(MeanTurnRadius(w), w.Pitch, w.WireDiameter / 2, w.Turns);
     if (w.Pitch < w.WireDiameter) {
-        return Outside(henries, "pitch below the wire diameter: the turns would overlap");
+        return Outside(henries, WordId::PhysicsTurnsOverlap);
     }
-    if (std::string why = ThinWireNote(w.WireDiameter / 2, MeanTurnRadius(w)); !why.empty()) {
+    if (Reasons why = ThinWireNote(w.WireDiameter / 2, MeanTurnRadius(w)); !why.empty()) {
         return Outside(henries, std::move(why));
     }
     return Within(henries);
 }
 
 Figure ExactInductance(const MultilayerWinding& w) {
-    if (const std::string why = Refusal(w); !why.empty()) {
+    if (Reasons why = Refusal(w); !why.empty()) {
         return NotEstimated(why);
     }
     const TurnLattice lattice = LoopLattice(w);
     const double henries = MultilayerHelixInductance(lattice) + LayerRunsMutual(w, true);
-    if (std::string why = ThinWireNote(lattice.WireRadius, lattice.InnerRadius); !why.empty()) {
+    if (Reasons why = ThinWireNote(lattice.WireRadius, lattice.InnerRadius); !why.empty()) {
         return Outside(henries, std::move(why));
     }
     return Within(henries);

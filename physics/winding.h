@@ -43,8 +43,8 @@ inline constexpr double LayerPitchInWires = 0.866;
 inline constexpr double CopperResistivity = 0.017e-6;
 
 // Why a winding cannot be worked at all; empty when it can.
-std::string Refusal(const OneLayerWinding& w);
-std::string Refusal(const MultilayerWinding& w);
+Reasons Refusal(const OneLayerWinding& w);
+Reasons Refusal(const MultilayerWinding& w);
 
 // The winding's turns as coaxial loops where they lie: layers LayerPitchInWires apart,
 // odd layers shifted half a wire, the last layer partial, a fractional turn last.

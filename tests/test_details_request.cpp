@@ -255,8 +255,8 @@ void TestDetailsRequest::engineeringUnits() {
 
 // Figures made by hand, so that each cell can be read off: the frequency in every name
 // that depends on it, values in engineering units, the accuracy the tests hold a figure
-// to and the numbers of a note in the user's mark (a point that ends a sentence kept), a
-// figure not estimated, a capacitive reactance.
+// to and the numbers of a note in the user's mark, the reasons joined, a figure not
+// estimated, a capacitive reactance.
 void TestDetailsRequest::tableAsTheWindowsShowIt() {
     physics::CoilDetails d;
     d.Frequency = 7e6;
@@ -268,11 +268,18 @@ void TestDetailsRequest::tableAsTheWindowsShowIt() {
     d.HalfWaveFrequency = physics::Within(81.88e6);
     d.DcResistance = physics::Within(0.158508);
     d.AcResistance = physics::Toleranced(
-        physics::Outside(2.5, "radius/skin depth above 2.5; NEC-2. 3 turns"), 0.025);
+        physics::Outside(2.5, physics::Reasons{
+                                  {WordId::PhysicsAcResistance,
+                                   {WordArg::Words(WordId::PhysicsAcThickWire)}},
+                                  {WordId::PhysicsDcOneLayer,
+                                   {WordArg::Number(0.4551, NumberStyle::Significant, 4),
+                                    WordArg::Number(2.5e-5, NumberStyle::Significant, 4)}}}),
+        0.025);
     d.Reactance = physics::Within(-12.5);
-    d.EffectiveInductance = physics::NotEstimated("above the resonance");
+    d.EffectiveInductance = physics::NotEstimated(WordId::PhysicsAtResonance);
     d.Q = physics::Toleranced(physics::Within(163.74), 0.03);
-    const auto rows = DetailsTable(d, ',');
+    const Catalogue english;
+    const auto rows = DetailsTable(d, Voice{&english, ','});
     const auto row = [&rows](std::size_t i) {
         return QStringList{QString::fromStdString(rows[i].Figure),
                            QString::fromStdString(rows[i].Value),
@@ -286,11 +293,13 @@ void TestDetailsRequest::tableAsTheWindowsShowIt() {
     QCOMPARE(row(6), (QStringList{"DC resistance (copper, 20 °C)", "158,5 mΩ", ""}));
     QCOMPARE(row(7),
              (QStringList{"AC resistance at 7 MHz", "2,5 Ω ±2,5 %",
-                          "outside its range: radius/skin depth above 2,5; NEC-2. 3 turns"}));
+                          "outside its range: AC resistance: wire radius above 30 skin depths; "
+                          "the calculation's wire gives 0,4551 Ω; the turns as placed give "
+                          "2,5e-05 Ω"}));
     QVERIFY(rows[7].Outside);
     QCOMPARE(row(8), (QStringList{"Reactance at 7 MHz", "−12,5 Ω, capacitive", ""}));
     QCOMPARE(row(9), (QStringList{"Effective inductance at 7 MHz", "not estimated",
-                                  "above the resonance"}));
+                                  "at or above the self-resonance"}));
     QVERIFY(!rows[9].Outside);
     QCOMPARE(row(10), (QStringList{"Q at 7 MHz", "164 ±3 %", ""}));
 }

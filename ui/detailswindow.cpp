@@ -3,6 +3,7 @@
 
 #include "control/detailstable.h"
 #include "ui/impedanceplot.h"
+#include "ui/resources.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,11 +47,14 @@ QSize Bounded(QSize size, const QRect& area) {
 
 } // namespace
 
-DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* owner)
-    : QWidget(owner, Qt::Window), mark_(QLatin1Char(request.Mark)), wireNote_(request.WireNote) {
+DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* owner,
+                             const Catalogue& words)
+    : QWidget(owner, Qt::Window), words_(words), mark_(QLatin1Char(request.Mark)),
+      wireNote_(request.WireNote) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("CoilDetails"));
-    setWindowTitle(tr("Details: %1").arg(QString::fromStdString(request.Question)));
+    setWindowTitle(QString::fromStdString(Say(
+        UserVoice(), WordId::DetailsWindowTitle, {WordArg::Verbatim(request.Question)})));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // Every row stays reachable however small the window is made: the whole content
@@ -77,16 +81,18 @@ QWidget* DetailsWindow::BuildContent() {
     frequencyReason_->setMinimumHeight(frequencyReason_->fontMetrics().lineSpacing());
     frequencyReason_->setWordWrap(true);
     layout->addWidget(frequencyReason_);
-    const std::string_view line = MethodsLine();
-    auto* methods =
-        new QLabel(QString::fromUtf8(line.data(), qsizetype(line.size())).toHtmlEscaped() +
-                       QStringLiteral(" <a href=\"methods\">%1</a>").arg(tr("Methods")),
-                   content);
+    const std::string_view line = MethodsLine(words_);
+    auto* methods = new QLabel(
+        QString::fromUtf8(line.data(), qsizetype(line.size())).toHtmlEscaped() +
+            QStringLiteral(" <a href=\"methods\">%1</a>")
+                .arg(Word(WordId::DetailsWindowMethods).toHtmlEscaped()),
+        content);
     methods->setObjectName(QStringLiteral("DetailsMethods"));
     methods->setWordWrap(true);
     layout->addWidget(methods);
     plot_ = new ImpedancePlot(content);
     plot_->SetMark(mark_);
+    plot_->SetWords(words_);
     layout->addWidget(plot_, 1);
     connect(methods, &QLabel::linkActivated, this, &DetailsWindow::ShowMethods);
     return content;
@@ -94,7 +100,9 @@ QWidget* DetailsWindow::BuildContent() {
 
 void DetailsWindow::BuildTable() {
     table_ = new QTableWidget(int(DetailsRowCount), 3);
-    table_->setHorizontalHeaderLabels({tr("Figure"), tr("Value"), tr("Note")});
+    table_->setHorizontalHeaderLabels({Word(WordId::DetailsWindowFigure),
+                                       Word(WordId::DetailsWindowValue),
+                                       Word(WordId::DetailsWindowNote)});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -113,13 +121,14 @@ void DetailsWindow::BuildTable() {
     table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(rows, &QHeaderView::sectionResized, table_, [this] { table_->updateGeometry(); });
     for (int row = 0; row < int(DetailsRowCount); ++row) {
-        SetRow(row, DetailsRow{.Value = "not estimated", .Note = "working…"});
+        SetRow(row, DetailsRow{.Value = std::string(words_(WordId::DetailsNotEstimated)),
+                               .Note = std::string(words_(WordId::DetailsWindowWorking))});
     }
 }
 
 QLayout* DetailsWindow::BuildFrequencyRow() {
     auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(tr("&Frequency:"));
+    auto* caption = new QLabel(Word(WordId::DetailsWindowFrequency));
     row->addWidget(caption);
     frequency_ = new QLineEdit;
     frequency_->setObjectName(QStringLiteral("DetailsFrequency"));
@@ -127,12 +136,12 @@ QLayout* DetailsWindow::BuildFrequencyRow() {
     row->addWidget(frequency_);
     frequencyUnit_ = new QComboBox;
     frequencyUnit_->setObjectName(QStringLiteral("DetailsFrequencyUnit"));
-    frequencyUnit_->addItem(tr("kHz"), static_cast<int>(FrequencyUnit::KiloHertz));
-    frequencyUnit_->addItem(tr("MHz"), static_cast<int>(FrequencyUnit::MegaHertz));
+    frequencyUnit_->addItem(QStringLiteral("kHz"), static_cast<int>(FrequencyUnit::KiloHertz));
+    frequencyUnit_->addItem(QStringLiteral("MHz"), static_cast<int>(FrequencyUnit::MegaHertz));
     frequencyUnit_->setCurrentIndex(1);
     row->addWidget(frequencyUnit_);
     row->addStretch();
-    auto* copy = new QPushButton(tr("&Copy table"));
+    auto* copy = new QPushButton(Word(WordId::DetailsWindowCopy));
     copy->setObjectName(QStringLiteral("DetailsCopy"));
     row->addWidget(copy);
     connect(frequency_, &QLineEdit::textEdited, this, &DetailsWindow::FrequencyEdited);
@@ -217,12 +226,14 @@ void DetailsWindow::ShowReading(const FrequencyReading& reading) {
     QPalette palette = frequency_->palette();
     palette.setColor(QPalette::Base, RefusedFieldColour);
     frequency_->setPalette(palette);
-    QString reason =
-        tr("Frequency refused: %1.").arg(QString::fromStdString(RefusalText(*reading.Refusal)));
+    QString reason = QString::fromStdString(
+        Say(UserVoice(), WordId::DetailsWindowRefused,
+            {WordArg::Words(RefusalWords(*reading.Refusal))}));
     if (details_) {
-        reason +=
-            QLatin1Char(' ') +
-            tr("The figures are for %1.").arg(Engineering(details_->Frequency, tr("Hz"), mark_));
+        reason += QLatin1Char(' ') +
+                  QString::fromStdString(Say(
+                      UserVoice(), WordId::DetailsWindowFiguresFor,
+                      {WordArg::Verbatim(EngineeringText(details_->Frequency, "Hz", mark_.toLatin1()))}));
     }
     QPalette reasonPalette = frequencyReason_->palette();
     reasonPalette.setColor(QPalette::WindowText, RefusedTextColour);
@@ -233,7 +244,7 @@ void DetailsWindow::ShowReading(const FrequencyReading& reading) {
 
 void DetailsWindow::Fill() {
     const physics::CoilDetails& d = *details_;
-    const auto rows = DetailsTable(d, mark_.toLatin1(), wireNote_);
+    const auto rows = DetailsTable(d, UserVoice(), wireNote_);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         SetRow(int(row), rows[row]);
     }
@@ -273,6 +284,15 @@ QString DetailsWindow::TableText() const {
     return windowTitle() + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 
+QString DetailsWindow::Word(WordId id) const {
+    const std::string_view words = words_(id);
+    return QString::fromUtf8(words.data(), qsizetype(words.size()));
+}
+
+QStringList DetailsWindow::PlotTexts() const {
+    return plot_->Texts();
+}
+
 void DetailsWindow::Copy() const {
     QGuiApplication::clipboard()->setText(TableText());
 }
@@ -283,8 +303,8 @@ void DetailsWindow::ShowMethods() {
         methods_->setWindowFlag(Qt::Window);
         methods_->setAttribute(Qt::WA_DeleteOnClose);
         methods_->setObjectName(QStringLiteral("DetailsMethodsHelp"));
-        methods_->setWindowTitle(tr("Coil details: methods"));
-        QFile file(QStringLiteral(":/wendova/help/methods.html"));
+        methods_->setWindowTitle(Word(WordId::DetailsWindowMethodsTitle));
+        QFile file(HelpResourcePath("help/methods.html", words_.Code()));
         if (file.open(QIODevice::ReadOnly)) {
             methods_->setHtml(QString::fromUtf8(file.readAll()));
         }
@@ -308,7 +328,7 @@ DetailsWindow* DetailsWindows::Show(const DetailsRequest& request) {
         windows_[slot] = nullptr;
     }
     if (!windows_[slot]) {
-        windows_[slot] = new DetailsWindow(request, owner_);
+        windows_[slot] = new DetailsWindow(request, owner_, words_ ? *words_ : Catalogue());
         questions_[slot] = request.Question;
     }
     windows_[slot]->show();

@@ -9,6 +9,7 @@
 #include "control/detailsrequest.h"
 #include "control/detailstable.h"
 #include "control/ids.h"
+#include "words/catalogue.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -30,9 +31,13 @@ class ImpedancePlot;
 class DetailsWindow : public QWidget {
     Q_OBJECT
 public:
-    // Opens with its figures being worked out; `owner` is the main window, whose screen
-    // the window opens on.
-    explicit DetailsWindow(const DetailsRequest& request, QWidget* owner = nullptr);
+    // Opens with its figures being worked out, in the language of `words`; `owner` is the
+    // main window, whose screen the window opens on.
+    explicit DetailsWindow(const DetailsRequest& request, QWidget* owner = nullptr,
+                           const Catalogue& words = Catalogue());
+
+    // The plot's words as it draws them (ImpedancePlot::Texts).
+    QStringList PlotTexts() const;
 
     // The table as text: one row a line, its cells separated by tabs.
     QString TableText() const;
@@ -58,7 +63,10 @@ private:
     void SetRow(int row, const DetailsRow& shown);
     void ShowMethods();
     void Copy() const;
+    QString Word(WordId id) const;
+    Voice UserVoice() const { return {&words_, mark_.toLatin1()}; }
 
+    Catalogue words_;
     QChar mark_;
     // The wire gauge of the request's wire, opening a row's note (DetailsTable).
     std::string wireNote_;
@@ -80,6 +88,10 @@ private:
 class DetailsWindows {
 public:
     explicit DetailsWindows(QWidget* owner) : owner_(owner) {}
+
+    // The language the windows open in from now on: the main window's (English until it
+    // says). `words` outlives the windows.
+    void SetWords(const Catalogue* words) { words_ = words; }
     ~DetailsWindows();
     DetailsWindows(const DetailsWindows&) = delete;
     DetailsWindows& operator=(const DetailsWindows&) = delete;
@@ -92,6 +104,7 @@ public:
 
 private:
     QWidget* owner_;
+    const Catalogue* words_ = nullptr;
     std::array<QPointer<DetailsWindow>, 3> windows_;
     std::array<std::string, 3> questions_;
 };

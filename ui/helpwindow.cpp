@@ -23,8 +23,8 @@ namespace {
 constexpr int Margin = 10;
 
 // The three parts of a help text, split at its <!--legend--> and <!--advice--> marks.
-QStringList Parts(const char* resource) {
-    QFile file(ResourcePath(resource));
+QStringList Parts(const QString& resource) {
+    QFile file(resource);
     file.open(QIODevice::ReadOnly);
     const QString html = QString::fromUtf8(file.readAll());
     const qsizetype legend = html.indexOf(QLatin1String("<!--legend-->"));
@@ -40,10 +40,12 @@ Qt::WindowFlags Flags(const HelpLayout& layout) {
 
 } // namespace
 
-HelpWindow::HelpWindow(const HelpLayout& layout, QWidget* owner)
-    : QWidget(layout.Dialog ? owner : nullptr, Flags(layout)), layout_(layout) {
+HelpWindow::HelpWindow(const HelpLayout& layout, QWidget* owner, const Catalogue& words)
+    : QWidget(layout.Dialog ? owner : nullptr, Flags(layout)), layout_(layout),
+      page_(HelpResourcePath(layout.Content, words.Code())) {
     setObjectName(QString::fromLatin1(layout.Name));
-    setWindowTitle(QString::fromUtf8(EnglishWords(layout.Caption)));
+    const std::string_view title = words(layout.Caption);
+    setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
     setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette colours = palette();
@@ -54,7 +56,7 @@ HelpWindow::HelpWindow(const HelpLayout& layout, QWidget* owner)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    const QStringList texts = Parts(layout.Content);
+    const QStringList texts = Parts(page_);
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         auto* label = new QLabel(texts.value(static_cast<int>(i)), this);
         label->setTextFormat(Qt::RichText);
@@ -64,7 +66,8 @@ HelpWindow::HelpWindow(const HelpLayout& layout, QWidget* owner)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         parts_[i] = label;
     }
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    const std::string_view ok = words(WordId::HelpOk);
+    ok_ = new QPushButton(QString::fromUtf8(ok.data(), qsizetype(ok.size())), this);
     ok_->setObjectName(QString::fromUtf8(FirstButtonName));
     ok_->setFont(WindowFont({layout.OkPoints, true, false}));
     ok_->setDefault(true);
@@ -200,7 +203,7 @@ HelpWindows::~HelpWindows() {
 void HelpWindows::Show(HelpWindowId id) {
     QPointer<HelpWindow>& window = windows_[id];
     if (window.isNull()) {
-        window = new HelpWindow(HelpLayoutOf(id), owner_);
+        window = new HelpWindow(HelpLayoutOf(id), owner_, words_ ? *words_ : Catalogue());
         window->show();
         return;
     }

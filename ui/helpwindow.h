@@ -5,6 +5,7 @@
 
 #include "control/ids.h"
 #include "layout/controltable.h"
+#include "words/catalogue.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +22,12 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 
 public:
-    HelpWindow(const HelpLayout& layout, QWidget* owner);
+    // The window of `layout` in the language of `words`: its page in that language where
+    // there is one, the English one otherwise.
+    HelpWindow(const HelpLayout& layout, QWidget* owner, const Catalogue& words = Catalogue());
+
+    // The page the window shows, a resource path.
+    const QString& Page() const { return page_; }
 
     // The client area at `outer`, the outer size, with `frame` around it: what is left
     // inside, grown where the text would otherwise be cut.
@@ -44,6 +50,7 @@ private:
     void CentreOnScreen();
 
     const HelpLayout& layout_;
+    QString page_;
     std::array<QLabel*, 3> parts_{}; // formula, legend, advice
     QPushButton* ok_ = nullptr;
     bool placed_ = false;
@@ -54,6 +61,10 @@ private:
 class HelpWindows {
 public:
     explicit HelpWindows(QWidget* owner) : owner_(owner) {}
+
+    // The language the windows open in from now on: the main window's (English until it
+    // says). `words` outlives the windows.
+    void SetWords(const Catalogue* words) { words_ = words; }
     ~HelpWindows();
     HelpWindows(const HelpWindows&) = delete;
     HelpWindows& operator=(const HelpWindows&) = delete;
@@ -65,6 +76,7 @@ public:
 
 private:
     QWidget* owner_;
+    const Catalogue* words_ = nullptr;
     std::map<HelpWindowId, QPointer<HelpWindow>> windows_;
 };
 

@@ -120,15 +120,16 @@ void DrawGrid(QPainter& painter, const Axes& axes, const Margins& m, QChar mark,
     painter.drawRect(axes.Area);
 }
 
-void DrawTitles(QPainter& painter, const Axes& axes, const Margins& m) {
+void DrawTitles(QPainter& painter, const Axes& axes, const Margins& m, const QString& frequency,
+                const QString& impedance) {
     const double below = axes.Area.bottom() + m.Gap + m.Line + m.Gap;
     painter.drawText(QRectF(axes.Area.left(), below, axes.Area.width(), m.Line), Qt::AlignHCenter,
-                     ImpedancePlot::tr("Frequency (Hz)"));
+                     frequency);
     painter.save();
     painter.translate(m.Gap + m.Line / 2.0, axes.Area.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-axes.Area.height() / 2, -m.Line / 2.0, axes.Area.height(), m.Line),
-                     Qt::AlignCenter, ImpedancePlot::tr("Impedance |Z| (Ω)"));
+                     Qt::AlignCenter, impedance);
     painter.restore();
 }
 
@@ -193,7 +194,7 @@ void ImpedancePlot::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().base());
     painter.setPen(palette().text().color());
     if (curve_.size() < 2) {
-        painter.drawText(rect(), Qt::AlignCenter, tr("No impedance to plot"));
+        painter.drawText(rect(), Qt::AlignCenter, Word(WordId::PlotNothing));
         return;
     }
     Axes axes = AxesOf(curve_);
@@ -201,18 +202,42 @@ void ImpedancePlot::paintEvent(QPaintEvent*) {
     axes.Area = QRectF(margins.Left, margins.Top, width() - margins.Left - margins.Right,
                        height() - margins.Top - margins.Bottom);
     DrawGrid(painter, axes, margins, mark_, palette().mid().color());
-    DrawTitles(painter, axes, margins);
+    DrawTitles(painter, axes, margins, Word(WordId::PlotFrequencyAxis),
+               Word(WordId::PlotImpedanceAxis));
     DrawCurve(painter, axes, curve_);
     const auto marker = [&](double hertz, const QColor& colour, const QString& text, int row) {
         DrawMarker(painter, axes, margins.Line, {hertz, colour, text, row});
     };
-    marker(frequency_, QColor(0x00, 0x80, 0x00),
-           tr("f = %1").arg(Engineering(frequency_, QStringLiteral("Hz"), mark_)), 0);
+    marker(frequency_, QColor(0x00, 0x80, 0x00), FrequencyMark(), 0);
     if (resonance_) {
-        marker(*resonance_, QColor(0xC0, 0x00, 0x00),
-               tr("self-resonance %1").arg(Engineering(*resonance_, QStringLiteral("Hz"), mark_)),
-               1);
+        marker(*resonance_, QColor(0xC0, 0x00, 0x00), ResonanceMark(), 1);
     }
+}
+
+QString ImpedancePlot::Word(WordId id) const {
+    const std::string_view words = words_(id);
+    return QString::fromUtf8(words.data(), qsizetype(words.size()));
+}
+
+QString ImpedancePlot::FrequencyMark() const {
+    return Word(WordId::PlotFrequencyMark).arg(Engineering(frequency_, QStringLiteral("Hz"), mark_));
+}
+
+QString ImpedancePlot::ResonanceMark() const {
+    return Word(WordId::PlotResonanceMark)
+        .arg(Engineering(resonance_.value_or(0), QStringLiteral("Hz"), mark_));
+}
+
+QStringList ImpedancePlot::Texts() const {
+    if (curve_.size() < 2) {
+        return {Word(WordId::PlotNothing)};
+    }
+    QStringList texts{Word(WordId::PlotFrequencyAxis), Word(WordId::PlotImpedanceAxis),
+                      FrequencyMark()};
+    if (resonance_) {
+        texts << ResonanceMark();
+    }
+    return texts;
 }
 
 } // namespace wendova

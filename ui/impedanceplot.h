@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control/detailsrequest.h"
+#include "words/catalogue.h"
 
 #include <QWidget>
 
@@ -23,6 +24,12 @@ public:
                   std::optional<double> resonance);
     // The decimal mark of the axis labels.
     void SetMark(QChar mark) { mark_ = mark; }
+    // The language of the axes' titles and the marks.
+    void SetWords(Catalogue words) { words_ = std::move(words); }
+
+    // The words the plot draws as it stands (titles, marks, or that there is nothing to
+    // plot), the numbers of its scales left out.
+    QStringList Texts() const;
 
     QSize sizeHint() const override { return {460, 260}; }
 
@@ -36,6 +43,11 @@ private:
     double frequency_ = 0;
     std::optional<double> resonance_;
     QChar mark_ = QLatin1Char('.');
+    Catalogue words_;
+
+    QString Word(WordId id) const;
+    QString FrequencyMark() const;
+    QString ResonanceMark() const;
 };
 
 // A value with an SI prefix and `unit`, four significant digits, `mark` as the decimal

@@ -102,6 +102,9 @@ MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
     // However large the frame, the client area holds every control.
     setMinimumSize(LayoutSize());
     focusRing_ = new FocusRing(this);
+    // The help and details windows speak the controller's language, whichever it chooses.
+    platform_.Help().SetWords(&controller_.Words());
+    platform_.Details().SetWords(&controller_.Words());
     Wire();
     WireLanguageMenu();
 }

@@ -143,8 +143,9 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(DetailsWorker* worker, const c
         reply = "refused\t" + wendova::RefusalText(*reading.Refusal) + "\tThe figures are for " +
                 wendova::EngineeringText(kept.Figures.Frequency, "Hz", kept.Mark) + ".\n";
     }
+    const wendova::Catalogue english;
     for (const wendova::DetailsRow& row :
-         wendova::DetailsTable(kept.Figures, kept.Mark, kept.WireNote)) {
+         wendova::DetailsTable(kept.Figures, wendova::Voice{&english, kept.Mark}, kept.WireNote)) {
         reply += row.Figure + '\t' + row.Value + '\t' + row.Note + '\t' +
                  (row.Outside ? '1' : '0') + '\n';
     }

@@ -148,9 +148,9 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaOpenDetails(WebWindow* window, const cha
     return window->Text.c_str();
 }
 
-// What the details rest on, in one line (MethodsLine, a view of a string literal).
+// What the details rest on, in one line (its English, a view of a string literal).
 EMSCRIPTEN_KEEPALIVE const char* WendovaMethodsLine() {
-    return wendova::MethodsLine().data();
+    return wendova::EnglishWords(wendova::WordId::DetailsMethodsLine).data();
 }
 
 } // extern "C"

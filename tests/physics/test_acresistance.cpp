@@ -8,6 +8,7 @@
 #include "physics/losses.h"
 #include "physics/wirerow.h"
 #include "roundwire.h"
+#include "tests/physics/englishnote.h"
 
 #include <QtTest>
 
@@ -102,7 +103,7 @@ void TestAcResistance::againstBruteForce() {
                              .arg(f.Value, 0, 'f', 4)
                              .arg(brute, 0, 'f', 4)
                              .arg(deviation, 0, 'f', 2)
-                             .arg(QString::fromStdString(f.Note));
+                             .arg(QString::fromStdString(EnglishNote(f.Note)));
     // Where the figure says it is within its domain it holds the accuracy it states; where
     // it does not, it must say so.
     if (f.State == Validity::Within) {
@@ -201,7 +202,7 @@ void TestAcResistance::typicalCoil() {
     QVERIFY2(std::abs(f.Value / brute - 1) <= 0.03,
              qPrintable(QString("%1 against %2").arg(f.Value).arg(brute)));
     QCOMPARE(f.State, Validity::Within);
-    QVERIFY2(f.Note.empty(), f.Note.c_str());
+    QVERIFY2(f.Note.empty(), EnglishNote(f.Note).c_str());
     QCOMPARE(w.AccuracyPercent(), 3.0);
 }
 
@@ -233,7 +234,7 @@ void TestAcResistance::outsideTheDomain() {
     const Figure f =
         WindingResistance(OneLayerWinding{turns, core, Wire, pitch * Wire}).Factor(frequency);
     QCOMPARE(f.State, Validity::Outside);
-    QVERIFY2(QString::fromStdString(f.Note).contains(note), f.Note.c_str());
+    QVERIFY2(QString::fromStdString(EnglishNote(f.Note)).contains(note), EnglishNote(f.Note).c_str());
     QVERIFY(f.Value > 1);
 }
 
@@ -250,7 +251,8 @@ void TestAcResistance::deepWindingsByTheLayerField() {
     };
     const Figure deep = factor(31, 20, 1e4);
     QCOMPARE(deep.State, Validity::Outside);
-    QVERIFY2(deep.Note.find("more than 30 layers") != std::string::npos, deep.Note.c_str());
+    QVERIFY2(EnglishNote(deep.Note).find("more than 30 layers") != std::string::npos,
+             EnglishNote(deep.Note).c_str());
     const double skin = SkinEffectRatio(0.25e-3 / SkinDepth(1e4));
     QVERIFY(deep.Value > skin);
     const double ratio = (factor(62, 40, 1e4).Value - skin) / (deep.Value - skin);
@@ -292,7 +294,7 @@ void TestAcResistance::layeredDomain() {
         QCOMPARE(f.State, Validity::Within);
     } else {
         QCOMPARE(f.State, Validity::Outside);
-        QVERIFY2(QString::fromStdString(f.Note).contains(note), f.Note.c_str());
+        QVERIFY2(QString::fromStdString(EnglishNote(f.Note)).contains(note), EnglishNote(f.Note).c_str());
     }
 }
 

@@ -5,6 +5,7 @@
 // default frequency below the resonance, every caveat kept, the answer's DC resistance
 // named, and figures that are not estimated.
 #include "physics/details.h"
+#include "tests/physics/englishnote.h"
 
 #include <QtTest>
 
@@ -102,7 +103,7 @@ void TestDetails::tableIsTheImpedance() {
     const double series = TwoPi * f * d.ExactInductance.Value / d.AcResistance.Value;
     if (fraction >= 0.5) {
         QVERIFY(d.Q.Value < series);
-        QVERIFY(d.Q.Note.find("line model") != std::string::npos);
+        QVERIFY(EnglishNote(d.Q.Note).find("line model") != std::string::npos);
     } else {
         QVERIFY(std::abs(d.Q.Value / series - 1) <= 0.02);
     }
@@ -149,7 +150,7 @@ void TestDetails::capacitiveAtAndAboveResonance() {
     QVERIFY(d.AcResistance.Estimated());
     // The reactance is given, negative, and marked capacitive.
     QVERIFY(d.Reactance.Value < 0);
-    QVERIFY(d.Reactance.Note.find("capacitive") != std::string::npos);
+    QVERIFY(EnglishNote(d.Reactance.Note).find("capacitive") != std::string::npos);
     SetFrequency(d, d.SelfResonance.Value * 0.5);
     QVERIFY(d.Q.Estimated());
     QVERIFY(d.Reactance.Value > 0);
@@ -221,7 +222,8 @@ void TestDetails::measuredCoils() {
     QFETCH(bool, closeWound);
     const CoilDetails d = Details(w, 1e-5, 0);
     QCOMPARE(d.SelfResonance.State, Validity::Within);
-    QCOMPARE(d.SelfResonance.Note.find("close-wound") != std::string::npos, closeWound);
+    QCOMPARE(EnglishNote(d.SelfResonance.Note).find("close-wound") != std::string::npos,
+             closeWound);
     const double above = d.SelfResonance.Value / measured - 1;
     QVERIFY2(closeWound ? above >= 0 && above <= 0.15 : std::abs(above) <= 0.05,
              qPrintable(QString::number(d.SelfResonance.Value)));
@@ -301,16 +303,21 @@ void TestDetails::everyCaveatKept() {
     SetFrequency(d, 0.7 * d.SelfResonance.Value);
     QCOMPARE(d.AcResistance.State, Validity::Outside);
     QCOMPARE(d.AcResistance.Tolerance, 0.0);
-    QVERIFY2(d.AcResistance.Note.find("30 skin depths") != std::string::npos,
-             d.AcResistance.Note.c_str());
+    QVERIFY2(EnglishNote(d.AcResistance.Note).find("30 skin depths") != std::string::npos,
+             EnglishNote(d.AcResistance.Note).c_str());
     QCOMPARE(d.Q.State, Validity::Outside);
-    QVERIFY2(d.Q.Note.find(d.AcResistance.Note) != std::string::npos, d.Q.Note.c_str());
-    QVERIFY2(d.Q.Note.find("near the self-resonance") != std::string::npos, d.Q.Note.c_str());
+    QVERIFY2(EnglishNote(d.Q.Note).find(EnglishNote(d.AcResistance.Note)) != std::string::npos,
+             EnglishNote(d.Q.Note).c_str());
+    QVERIFY2(EnglishNote(d.Q.Note).find("near the self-resonance") != std::string::npos,
+             EnglishNote(d.Q.Note).c_str());
     // Joined notes keep both and do not repeat one.
-    QCOMPARE(JoinNotes("a", "b"), std::string("a; b"));
-    QCOMPARE(JoinNotes("a", "a"), std::string("a"));
-    const Figure both = Derived(1, Outside(1, "a"), Outside(1, "b"));
-    QCOMPARE(both.Note, std::string("a; b"));
+    const Reasons a = Reason(wendova::WordId::PhysicsNoWire);
+    const Reasons b = Reason(wendova::WordId::PhysicsNoTurns);
+    QCOMPARE(EnglishNote(JoinNotes(a, b)), std::string("no wire; no turns"));
+    QVERIFY(JoinNotes(a, a) == a);
+    QVERIFY(JoinNotes(JoinNotes(a, b), JoinNotes(b, a)) == JoinNotes(a, b));
+    const Figure both = Derived(1, Outside(1, a), Outside(1, b));
+    QCOMPARE(EnglishNote(both.Note), std::string("no wire; no turns"));
 }
 
 void TestDetails::dcResistanceOfTheAnswer() {
@@ -320,10 +327,10 @@ void TestDetails::dcResistanceOfTheAnswer() {
     const CoilDetails d = Details(w, 1e-4, 0, 0.4551);
     QVERIFY(std::abs(d.DcResistance.Value - 0.445802) <= 1e-6);
     QCOMPARE(d.DcResistance.State, Validity::Within);
-    QVERIFY2(d.DcResistance.Note.find("0.4551 Ω") != std::string::npos,
-             d.DcResistance.Note.c_str());
-    QVERIFY2(d.DcResistance.Note.find("0.4458 Ω") != std::string::npos,
-             d.DcResistance.Note.c_str());
+    QVERIFY2(EnglishNote(d.DcResistance.Note).find("0.4551 Ω") != std::string::npos,
+             EnglishNote(d.DcResistance.Note).c_str());
+    QVERIFY2(EnglishNote(d.DcResistance.Note).find("0.4458 Ω") != std::string::npos,
+             EnglishNote(d.DcResistance.Note).c_str());
     // The same figure as the answer's (within its four digits): no remark.
     const CoilDetails same = Details(w, 1e-4, 0, 0.4458);
     QVERIFY(same.DcResistance.Note.empty());

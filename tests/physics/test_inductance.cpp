@@ -6,6 +6,7 @@
 #include "physics/latticesum.h"
 #include "physics/winding.h"
 #include "tests/reference/referencemodel.h"
+#include "tests/physics/englishnote.h"
 
 #include <QtTest>
 
@@ -213,7 +214,7 @@ void TestInductance::rangeFlags() {
     QCOMPARE(ExactInductance(OneLayerWinding{10, 0.01, 0.001, 0.001}).State, Validity::Within);
     const Figure none = ExactInductance(OneLayerWinding{0, 0.01, 0.001, 0.001});
     QCOMPARE(none.State, Validity::NotEstimated);
-    QCOMPARE(QString::fromStdString(none.Note), QString("no turns"));
+    QCOMPARE(QString::fromStdString(EnglishNote(none.Note)), QString("no turns"));
     QCOMPARE(ExactInductance(MultilayerWinding{10, 0, 0.01, 0.01, 0.001}).State,
              Validity::NotEstimated);
 }

@@ -8,6 +8,7 @@
 #include "ui/resultpanel.h"
 
 #include <QLineEdit>
+#include <QTextBrowser>
 #include <QTest>
 
 #include <algorithm>
@@ -43,6 +44,11 @@ struct DetailsProbe {
         return window.details_;
     }
     static ImpedancePlot* Plot(const DetailsWindow& window) { return window.plot_; }
+    // The methods help, as its link opens it.
+    static QTextBrowser* ShowMethods(DetailsWindow& window) {
+        window.ShowMethods();
+        return window.methods_;
+    }
     // The frequency span plotted, hertz; empty before any details.
     static std::optional<std::pair<double, double>> Span(const ImpedancePlot& plot) {
         if (plot.curve_.empty()) {
