@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -364,10 +365,10 @@ std::vector<std::string> HelpTextsIn(const std::filesystem::path& folder) {
 }
 
 // The page's words as its script reads them: {"languages": [[CODE, OWN NAME]...] of the
-// languages a user chooses, "words": {CODE: {ID: TEXT...}...} (its own name and the words
-// of web/) for those and the pseudo-language, "help": {CODE: [FILE...]...} the help texts a language has.
-std::string PageWordsBlock(const char* helpFolder) {
-    std::vector<std::string_view> codes = wendova::LanguageCodes();
+// languages a user chooses, "words": {CODE: {ID: TEXT...}...} (the words `ids`) for those
+// and the pseudo-language, "help": {CODE: [FILE...]...} the help texts a language has.
+std::string PageWordsBlock(const std::vector<wendova::WordId>& ids, const char* helpFolder) {
+    const std::vector<std::string_view> codes = wendova::LanguageCodes();
     std::string languages;
     std::string words;
     std::string help;
@@ -380,13 +381,13 @@ std::string PageWordsBlock(const char* helpFolder) {
             languages += std::string(languages.empty() ? "" : ",") + "[" + JsonString(code) + "," +
                          JsonString((*catalogue)(wendova::WordId::LanguageName)) + "]";
         }
-        std::string entries = JsonString(wendova::WordName(wendova::WordId::LanguageName)) + ":" +
-                              JsonString((*catalogue)(wendova::WordId::LanguageName));
-        for (const wendova::WordId id : PageWordIds) {
-            entries += "," + JsonString(wendova::WordName(id)) + ":" + JsonString((*catalogue)(id));
+        std::string entries;
+        for (const wendova::WordId id : ids) {
+            entries += std::string(entries.empty() ? "" : ",") + JsonString(wendova::WordName(id)) +
+                       ":" + JsonString((*catalogue)(id));
         }
         words += std::string(words.empty() ? "" : ",\n") + JsonString(code) + ":{" + entries + "}";
-        if (helpFolder != nullptr && code != wendova::EnglishCode) {
+        if (chosen && helpFolder != nullptr && code != wendova::EnglishCode) {
             std::string files;
             for (const std::string& name : HelpTextsIn(std::filesystem::path(helpFolder) / code)) {
                 files += std::string(files.empty() ? "" : ",") + JsonString(name);
@@ -402,6 +403,45 @@ std::string PageWordsBlock(const char* helpFolder) {
            "],\n\"help\":{" + help + "},\n\"words\":{" + words + "}}</script>";
 }
 
+// The words the page's script dresses the page in: each language's own name, the words
+// of web/, and every word an element of the page names (data-word="Id",
+// data-word-label="Id"...), in the catalogue's order; nothing when the page names an
+// identifier the catalogue lacks.
+std::optional<std::vector<wendova::WordId>> PageWords(std::string_view page) {
+    std::vector<bool> used(wendova::WordCount, false);
+    used[static_cast<std::size_t>(wendova::WordId::LanguageName)] = true;
+    for (const wendova::WordId id : PageWordIds) {
+        used[static_cast<std::size_t>(id)] = true;
+    }
+    constexpr std::string_view Named = " data-word";
+    for (std::size_t at = page.find(Named); at != std::string_view::npos;
+         at = page.find(Named, at + 1)) {
+        const std::size_t open = page.find("=\"", at);
+        const std::size_t close = open == std::string_view::npos ? open : page.find('"', open + 2);
+        if (close == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view name = page.substr(open + 2, close - open - 2);
+        bool known = false;
+        for (std::size_t i = 0; i < wendova::WordCount && !known; ++i) {
+            if (wendova::WordName(static_cast<wendova::WordId>(i)) == name) {
+                used[i] = known = true;
+            }
+        }
+        if (!known) {
+            std::cerr << "error: the page names the word " << name << ", which is none\n";
+            return std::nullopt;
+        }
+    }
+    std::vector<wendova::WordId> ids;
+    for (std::size_t i = 0; i < wendova::WordCount; ++i) {
+        if (used[i]) {
+            ids.push_back(static_cast<wendova::WordId>(i));
+        }
+    }
+    return ids;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -409,13 +449,7 @@ int main(int argc, char** argv) {
         std::cerr << "error: usage: wendova-webpage TEMPLATE PAGE STYLESHEET [HELP_FOLDER]\n";
         return 2;
     }
-    std::string page = ReadFile(argv[1]);
-    const std::size_t wordsMark = page.find(WordsMark);
-    if (wordsMark == std::string::npos) {
-        std::cerr << "error: no " << WordsMark << " in " << argv[1] << '\n';
-        return 2;
-    }
-    page.replace(wordsMark, WordsMark.size(), PageWordsBlock(argc == 5 ? argv[4] : nullptr));
+    const std::string page = ReadFile(argv[1]);
     const std::size_t mark = page.find(WindowMark);
     const std::size_t helpMark = page.find(HelpMark);
     if (mark == std::string::npos || helpMark == std::string::npos || helpMark < mark) {
@@ -432,10 +466,19 @@ int main(int argc, char** argv) {
     std::ostringstream help;
     WriteHelpWindows(help);
     const std::size_t afterWindow = mark + WindowMark.size();
+    std::string written = page.substr(0, mark) + controls.str() +
+                          page.substr(afterWindow, helpMark - afterWindow) + help.str() +
+                          page.substr(helpMark + HelpMark.size());
+    const std::size_t wordsMark = written.find(WordsMark);
+    const std::optional<std::vector<wendova::WordId>> words = PageWords(written);
+    if (wordsMark == std::string::npos || !words) {
+        std::cerr << "error: no " << WordsMark << " in " << argv[1] << ", or a word that is none\n";
+        return 2;
+    }
+    written.replace(wordsMark, WordsMark.size(),
+                    PageWordsBlock(*words, argc == 5 ? argv[4] : nullptr));
     std::ofstream html(argv[2], std::ios::binary);
-    html << page.substr(0, mark) << controls.str()
-         << page.substr(afterWindow, helpMark - afterWindow) << help.str()
-         << page.substr(helpMark + HelpMark.size());
+    html << written;
 
     std::ofstream css(argv[3], std::ios::binary);
     wendova::page::WriteStylesheet(css, extras, extras.Start.CaptionColours);

@@ -182,6 +182,18 @@ function languageTests({ test, openPage, panelLines, phone, screenshots }) {
     const germanTitle = await page.$eval("#DetailsTitle", (t) => t.textContent);
     assert.ok(germanTitle.startsWith(words.de.PageDetailsTitle.replace("%1", "")), germanTitle);
     await page.screenshot({ path: path.join(screenshots, "web-de-details.png") });
+    // The help of the window's kind in German where there is a German one, else in English.
+    const helpAsked = [];
+    page.on("request", (request) => helpAsked.push(new URL(request.url()).pathname));
+    await page.$eval("#Details", (details) => details.close());
+    await page.click("#Command2");
+    await page.waitForFunction(() => document.querySelector("#About1[open] .helptext").children.length > 0);
+    const german = (await pageCatalogue(page)).help.de.includes("about1.html");
+    assert.ok(helpAsked.includes(german ? "/help/de/about1.html" : "/help/about1.html"), helpAsked.join(" "));
+    assert.ok(!helpAsked.includes(german ? "/help/about1.html" : "/help/de/about1.html"), helpAsked.join(" "));
+    await page.keyboard.press("Escape");
+    await page.click("#Resulta1Actions [data-action=details]");
+    await page.waitForSelector("#Details[open]:not([aria-busy]) #DetailsTable tbody tr");
     // Spanish at once: the same page, the typed fields and the open details kept.
     await page.evaluate(() => { window.samePage = true; });
     await choose(page, "es");

@@ -57,6 +57,9 @@
     for (const element of document.querySelectorAll("[data-word-label]")) {
       element.setAttribute("aria-label", say(element.dataset.wordLabel));
     }
+    for (const element of document.querySelectorAll("[data-word-alt]")) {
+      element.setAttribute("alt", say(element.dataset.wordAlt));
+    }
     for (const element of document.querySelectorAll("[data-word-content]")) {
       element.setAttribute("content", say(element.dataset.wordContent));
     }
@@ -521,7 +524,10 @@
         }
         for (const panel of document.querySelectorAll(".panel")) {
           panel.classList.toggle("blank", panel.textContent === "");
-          // Each panel is named by the answer it holds.
+          // Each panel is named by the answer it holds, after its own name.
+          if (panel.dataset.wordLabel !== undefined) {
+            panel.dataset.name = say(panel.dataset.wordLabel);
+          }
           panel.dataset.name ??= panel.getAttribute("aria-label") ?? "";
           const question = module.ccall("WendovaPanelQuestion", "string", ["number", "string"], [handle, panel.id]);
           const name = question === "" ? panel.dataset.name : say("PagePanelNamed", panel.dataset.name, question);
