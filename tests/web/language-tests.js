@@ -186,8 +186,10 @@ function languageTests({ test, openPage, panelLines, phone, screenshots }) {
     const helpAsked = [];
     page.on("request", (request) => helpAsked.push(new URL(request.url()).pathname));
     await page.$eval("#Details", (details) => details.close());
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
     await page.click("#Command2");
-    await page.waitForFunction(() => document.querySelector("#About1[open] .helptext").children.length > 0);
+    await page.waitForSelector("#About1[open]", { timeout: 5000 });
+    await page.waitForFunction(() => document.querySelector("#About1 .helptext").children.length > 0, { timeout: 5000 });
     const german = (await pageCatalogue(page)).help.de.includes("about1.html");
     assert.ok(helpAsked.includes(german ? "/help/de/about1.html" : "/help/about1.html"), helpAsked.join(" "));
     assert.ok(!helpAsked.includes(german ? "/help/about1.html" : "/help/de/about1.html"), helpAsked.join(" "));

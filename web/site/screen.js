@@ -410,7 +410,8 @@
     });
 
     document.addEventListener("keydown", (event) => {
-      if (modalOpen() || inDialog(event)) {
+      // The language choice is the page's, not the window's: its keys are its own.
+      if (modalOpen() || inDialog(event) || byId("LanguageChoice").contains(event.target)) {
         return;
       }
       if (event.key === "F1") {
@@ -490,7 +491,6 @@
       }
       relabelDetails();
       panelsChanged();
-      byId("Language").focus();
     });
   }
 
