@@ -39,6 +39,19 @@ async function choose(page, code) {
   await page.waitForFunction((wanted) => document.documentElement.lang === wanted, { timeout: 2000 }, code);
 }
 
+// The lines of a panel's report that its buttons hide part of.
+function linesUnderButtons(page, panel) {
+  return page.evaluate((id) => {
+    const buttons = Array.from(document.querySelectorAll(`#${id}Actions button`), (b) => b.getBoundingClientRect());
+    return Array.from(document.querySelectorAll(`#${id} > div`)).filter((line) => {
+      const range = document.createRange();
+      range.selectNodeContents(line);
+      const text = range.getBoundingClientRect();
+      return buttons.some((b) => b.left < text.right && b.right > text.left && b.top < text.bottom && b.bottom > text.top);
+    }).map((line) => line.textContent);
+  }, panel);
+}
+
 // What a user sees of the page and would have to read: each visible text and each name
 // or tip given to assistive technology or shown on hovering, with where it stands.
 // Texts the user typed (field values) are not among them.
@@ -117,6 +130,8 @@ function languageTests({ test, openPage, panelLines, phone, screenshots }) {
     await page.$eval("#Dfio", (f) => { f.value = "0.5"; });
     await page.click("#Command1");
     await look("after Calculate");
+    // The panel's buttons, in the longest words, hide none of the report.
+    assert.deepEqual(await linesUnderButtons(page, "Resulta1"), []);
     await page.click("#Resulta1", { button: "right" });
     await page.waitForSelector("#PanelMenu:not([hidden])");
     await look("the panel's menu");
@@ -176,6 +191,7 @@ function languageTests({ test, openPage, panelLines, phone, screenshots }) {
     await page.$eval("#Dfio", (f) => { f.value = "0,5"; });
     await page.click("#Command1");
     assert.equal(await page.$eval("#Resulta1Actions [data-action=copy]", (b) => b.textContent), words.de.PageCopy);
+    assert.deepEqual(await linesUnderButtons(page, "Resulta1"), []);
     await page.screenshot({ path: path.join(screenshots, "web-de.png") });
     await page.click("#Resulta1Actions [data-action=details]");
     await page.waitForSelector("#Details[open]:not([aria-busy]) #DetailsTable tbody tr");
