@@ -10,6 +10,7 @@
 #include "control/detailsrequest.h"
 #include "control/detailstable.h"
 #include "control/frequency.h"
+#include "words/catalogue.h"
 
 #include <emscripten/emscripten.h>
 
@@ -60,6 +61,8 @@ struct WorkerDetails {
     char Mark = '.';
     // The wire's gauge and its enamelled diameters, when the wire was chosen by gauge.
     std::string WireNote;
+    // The page's language.
+    wendova::Catalogue Words;
 };
 // The worker's state, made once by its script (WendovaDetailsWorker) and handed back to
 // every call, as the page does with its window.
@@ -101,9 +104,11 @@ EMSCRIPTEN_KEEPALIVE DetailsWorker* WendovaDetailsWorker() {
 // The figures of the coil (CoilBytesText), worked out at the default frequency and kept,
 // numbers written with `mark`: the default frequency as the field shows it and the power
 // of ten of its unit (3 for kHz, 6 for MHz), separated by a tab; nothing for bytes that
-// are no coil's. A `wireNote` (the wire's gauge) opens the real winding's note.
+// are no coil's. A `wireNote` (the wire's gauge) opens the real winding's note. The
+// figures' words are the page's language (its code; English for one with no catalogue).
 EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(DetailsWorker* worker, const char* coilBytes,
-                                                       int mark, const char* wireNote) {
+                                                       int mark, const char* wireNote,
+                                                       const char* language) {
     worker->Reply.clear();
     worker->Details.reset();
     const std::optional<wendova::CoilResult> coil = wendova::CoilFromBytesText(coilBytes);
@@ -111,7 +116,8 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(DetailsWorker* worker, co
         return worker->Reply.c_str();
     }
     worker->Details =
-        WorkerDetails{wendova::WorkOutDetails({.Coil = *coil}), static_cast<char>(mark), wireNote};
+        WorkerDetails{wendova::WorkOutDetails({.Coil = *coil}), static_cast<char>(mark), wireNote,
+                      wendova::Catalogue::Of(language).value_or(wendova::Catalogue())};
     const double hertz = worker->Details->Figures.Frequency;
     const bool mega = hertz >= 1e6;
     worker->Reply = wendova::PlainNumberText(hertz / (mega ? 1e6 : 1e3), worker->Details->Mark, 6) +
@@ -122,10 +128,11 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(DetailsWorker* worker, co
 // The kept figures at the frequency typed, read with their decimal mark in the unit of
 // the given power of ten: an accepted one moves them to it, a refused one leaves them
 // where they are. The first line says which: "accepted", or "refused", the reason and
-// "The figures are for …." separated by tabs. Then the table as the desktop's details
-// window shows it, a line a row: its figure, value, note and 1 when outside its method's
-// range (0 within), separated by tabs; then an empty line and the curve of |Z|
-// (ImpedanceText). Nothing before the figures are worked out.
+// the frequency the figures are for ("The figures are for …."), separated by tabs. Then
+// the table as the desktop's details window shows it, a line a row: its figure, value,
+// note and 1 when outside its method's range (0 within), separated by tabs; then an
+// empty line and the curve of |Z| (ImpedanceText). Nothing before the figures are
+// worked out.
 EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(DetailsWorker* worker, const char* frequency,
                                                   int unitPower) {
     worker->Reply.clear();
@@ -140,8 +147,10 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(DetailsWorker* worker, const c
         wendova::MoveDetails(kept.Figures, reading.Hertz);
         reply = "accepted\n";
     } else {
-        reply = "refused\t" + wendova::RefusalText(*reading.Refusal) + "\tThe figures are for " +
-                wendova::EngineeringText(kept.Figures.Frequency, "Hz", kept.Mark) + ".\n";
+        const std::string frequency[] = {
+            wendova::EngineeringText(kept.Figures.Frequency, "Hz", kept.Mark)};
+        reply = "refused\t" + wendova::RefusalText(*reading.Refusal) + '\t' +
+                wendova::Fill(kept.Words(wendova::WordId::PageFiguresAreFor), frequency) + '\n';
     }
     const wendova::Catalogue english;
     for (const wendova::DetailsRow& row :

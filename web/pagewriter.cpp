@@ -2,20 +2,26 @@
 // wendova-webpage: writes the main window as a web page from the window's control table,
 // the one the Qt window is built from.
 //
-//   wendova-webpage TEMPLATE PAGE STYLESHEET
+//   wendova-webpage TEMPLATE PAGE STYLESHEET [HELP_FOLDER]
 //
 // TEMPLATE is the page around the window: its <!--window--> mark becomes the controls,
-// its <!--help--> mark the help windows.
+// its <!--help--> mark the help windows, its <!--words--> mark the page's words in every
+// language (a JSON data block the page's script reads: the catalogue's words of web/,
+// each language's own name, and the help texts each language has in HELP_FOLDER/CODE/).
 // STYLESHEET receives their places, colours and fonts. The page carries no style of its
 // own, so that a Content-Security-Policy may refuse inline styles.
 #include "control/names.h"
 #include "layout/controltable.h"
 #include "web/pagestyle.h"
 #include "web/startscreen.h"
+#include "words/catalogue.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -28,6 +34,19 @@ using wendova::ControlRow;
 
 constexpr std::string_view WindowMark = "<!--window-->";
 constexpr std::string_view HelpMark = "<!--help-->";
+constexpr std::string_view WordsMark = "<!--words-->";
+
+// The words of the page's own markup and script: the list of web/.
+constexpr wendova::WordId PageWordIds[] = {
+#define WORD(id, english) wendova::WordId::id,
+#include "words/web.def"
+#undef WORD
+};
+
+// English, as the page is written before its script dresses it in the user's language.
+std::string English(wendova::WordId id) {
+    return std::string(wendova::EnglishWords(id));
+}
 
 std::string Escaped(std::string_view text) {
     std::string out;
@@ -95,6 +114,11 @@ Extras ReadExtras() {
 
 std::string Attribute(const char* name, const std::string& value) {
     return std::string(" ") + name + "=\"" + Escaped(value) + "\"";
+}
+
+// The word an element shows, by which the page's script dresses it in the user's language.
+std::string WordAttribute(wendova::WordId id) {
+    return Attribute("data-word", std::string(wendova::WordName(id)));
 }
 
 // The ids of the elements that describe a control, space-separated; data-units keeps a
@@ -168,9 +192,12 @@ std::string CallOf(std::string_view name) {
 std::string PanelActions(const std::string& panel, const Extras& extras) {
     return "<div" + Attribute("id", panel + "Actions") + " class=\"actions\" role=\"group\"" +
            AccessibleName(extras, panel) + Attribute("data-panel", panel) +
-           " hidden><button type=\"button\" class=\"action\" data-action=\"details\">Details"
-           "</button><button type=\"button\" class=\"action\" data-action=\"copy\">Copy</button>"
-           "</div>";
+           " hidden><button type=\"button\" class=\"action\" data-action=\"details\"" +
+           WordAttribute(wendova::WordId::PageDetails) + ">" +
+           Escaped(English(wendova::WordId::PageDetails)) +
+           "</button><button type=\"button\" class=\"action\" data-action=\"copy\"" +
+           WordAttribute(wendova::WordId::PageCopy) + ">" + Escaped(English(wendova::WordId::PageCopy)) +
+           "</button></div>";
 }
 
 // A list's entries as the start-up fills it.
@@ -264,8 +291,9 @@ void WriteHelpWindows(std::ostream& out) {
             << "  <div" << Attribute("id", title) << " class=\"caption\">"
             << Escaped(std::string(wendova::EnglishWords(layout.Caption))) << "</div>\n"
             << "  <div class=\"helptext\"></div>\n"
-            << "  <form method=\"dialog\"><button class=\"button ok\" "
-               "value=\"ok\">OK</button></form>\n"
+            << "  <form method=\"dialog\"><button class=\"button ok\" value=\"ok\""
+            << WordAttribute(wendova::WordId::PageOk) << ">"
+            << Escaped(English(wendova::WordId::PageOk)) << "</button></form>\n"
             << "</dialog>\n";
     }
 }
@@ -303,11 +331,123 @@ std::string WindowTitle() {
     return Escaped(title);
 }
 
+// A JSON string; control characters and "<" written as escapes, so that no "</script>"
+// ends the data block.
+std::string JsonString(std::string_view text) {
+    constexpr char Hex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || c == '<') {
+            out += "\\u00";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+// The help texts of a language's folder, by name, sorted; none without the folder.
+std::vector<std::string> HelpTextsIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".html") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The page's words as its script reads them: {"languages": [[CODE, OWN NAME]...] of the
+// languages a user chooses, "words": {CODE: {ID: TEXT...}...} (the words `ids`) for those
+// and the pseudo-language, "help": {CODE: [FILE...]...} the help texts a language has.
+std::string PageWordsBlock(const std::vector<wendova::WordId>& ids, const char* helpFolder) {
+    const std::vector<std::string_view> codes = wendova::LanguageCodes();
+    std::string languages;
+    std::string words;
+    std::string help;
+    const auto add = [&](std::string_view code, bool chosen) {
+        const std::optional<wendova::Catalogue> catalogue = wendova::Catalogue::Of(code);
+        if (!catalogue) {
+            return;
+        }
+        if (chosen) {
+            languages += std::string(languages.empty() ? "" : ",") + "[" + JsonString(code) + "," +
+                         JsonString((*catalogue)(wendova::WordId::LanguageName)) + "]";
+        }
+        std::string entries;
+        for (const wendova::WordId id : ids) {
+            entries += std::string(entries.empty() ? "" : ",") + JsonString(wendova::WordName(id)) +
+                       ":" + JsonString((*catalogue)(id));
+        }
+        words += std::string(words.empty() ? "" : ",\n") + JsonString(code) + ":{" + entries + "}";
+        if (chosen && helpFolder != nullptr && code != wendova::EnglishCode) {
+            std::string files;
+            for (const std::string& name : HelpTextsIn(std::filesystem::path(helpFolder) / code)) {
+                files += std::string(files.empty() ? "" : ",") + JsonString(name);
+            }
+            help += std::string(help.empty() ? "" : ",") + JsonString(code) + ":[" + files + "]";
+        }
+    };
+    for (const std::string_view code : codes) {
+        add(code, true);
+    }
+    add(wendova::PseudoCode, false);
+    return "<script type=\"application/json\" id=\"Words\">{\"languages\":[" + languages +
+           "],\n\"help\":{" + help + "},\n\"words\":{" + words + "}}</script>";
+}
+
+// The words the page's script dresses the page in: each language's own name, the words
+// of web/, and every word an element of the page names (data-word="Id",
+// data-word-label="Id"...), in the catalogue's order; nothing when the page names an
+// identifier the catalogue lacks.
+std::optional<std::vector<wendova::WordId>> PageWords(std::string_view page) {
+    std::vector<bool> used(wendova::WordCount, false);
+    used[static_cast<std::size_t>(wendova::WordId::LanguageName)] = true;
+    for (const wendova::WordId id : PageWordIds) {
+        used[static_cast<std::size_t>(id)] = true;
+    }
+    constexpr std::string_view Named = " data-word";
+    for (std::size_t at = page.find(Named); at != std::string_view::npos;
+         at = page.find(Named, at + 1)) {
+        const std::size_t open = page.find("=\"", at);
+        const std::size_t close = open == std::string_view::npos ? open : page.find('"', open + 2);
+        if (close == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view name = page.substr(open + 2, close - open - 2);
+        bool known = false;
+        for (std::size_t i = 0; i < wendova::WordCount && !known; ++i) {
+            if (wendova::WordName(static_cast<wendova::WordId>(i)) == name) {
+                used[i] = known = true;
+            }
+        }
+        if (!known) {
+            std::cerr << "error: the page names the word " << name << ", which is none\n";
+            return std::nullopt;
+        }
+    }
+    std::vector<wendova::WordId> ids;
+    for (std::size_t i = 0; i < wendova::WordCount; ++i) {
+        if (used[i]) {
+            ids.push_back(static_cast<wendova::WordId>(i));
+        }
+    }
+    return ids;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "error: usage: wendova-webpage TEMPLATE PAGE STYLESHEET\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr << "error: usage: wendova-webpage TEMPLATE PAGE STYLESHEET [HELP_FOLDER]\n";
         return 2;
     }
     const std::string page = ReadFile(argv[1]);
@@ -327,10 +467,19 @@ int main(int argc, char** argv) {
     std::ostringstream help;
     WriteHelpWindows(help);
     const std::size_t afterWindow = mark + WindowMark.size();
+    std::string written = page.substr(0, mark) + controls.str() +
+                          page.substr(afterWindow, helpMark - afterWindow) + help.str() +
+                          page.substr(helpMark + HelpMark.size());
+    const std::size_t wordsMark = written.find(WordsMark);
+    const std::optional<std::vector<wendova::WordId>> words = PageWords(written);
+    if (wordsMark == std::string::npos || !words) {
+        std::cerr << "error: no " << WordsMark << " in " << argv[1] << ", or a word that is none\n";
+        return 2;
+    }
+    written.replace(wordsMark, WordsMark.size(),
+                    PageWordsBlock(*words, argc == 5 ? argv[4] : nullptr));
     std::ofstream html(argv[2], std::ios::binary);
-    html << page.substr(0, mark) << controls.str()
-         << page.substr(afterWindow, helpMark - afterWindow) << help.str()
-         << page.substr(helpMark + HelpMark.size());
+    html << written;
 
     std::ofstream css(argv[3], std::ios::binary);
     wendova::page::WriteStylesheet(css, extras, extras.Start.CaptionColours);

@@ -9,11 +9,13 @@
 #include "control/panels.h"
 #include "web/detailsworker.h"
 #include "web/webplatform.h"
+#include "words/catalogue.h"
 
 #include <emscripten/emscripten.h>
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -39,6 +41,14 @@ EMSCRIPTEN_KEEPALIVE void WendovaStart(WebWindow* window, int decimalPoint, int 
     window->Control.FillUnitList();
     window->Control.DetectDecimalMark({.DecimalPoint = static_cast<char32_t>(decimalPoint),
                                        .GroupSeparator = static_cast<char32_t>(groupSeparator)});
+}
+
+// The language the page chose (its code): the calculator speaks it from now on. A code
+// with no catalogue leaves the language as it was.
+EMSCRIPTEN_KEEPALIVE void WendovaSpeak(WebWindow* window, const char* code) {
+    if (std::optional<wendova::Catalogue> words = wendova::Catalogue::Of(code)) {
+        window->Control.Speak(std::move(*words));
+    }
 }
 
 // A click on an option button that was not selected.
@@ -133,7 +143,7 @@ EMSCRIPTEN_KEEPALIVE void WendovaShowNewestDetails(WebWindow* window) {
 }
 
 // The details window of the answer on a panel opens: its title ("Details: " and the
-// question), the reports' decimal mark and the coil for the details worker
+// question, in the calculator's language), the reports' decimal mark and the coil for the details worker
 // (CoilBytesText), separated by tabs; nothing for a panel with no answer. The worker
 // works the figures out.
 EMSCRIPTEN_KEEPALIVE const char* WendovaOpenDetails(WebWindow* window, const char* panel) {
@@ -142,7 +152,10 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaOpenDetails(WebWindow* window, const cha
     const std::optional<wendova::DetailsRequest> request =
         id ? wendova::DetailsRequestOn(window->Control.State(), *id) : std::nullopt;
     if (request) {
-        window->Text = "Details: " + request->Question + '\t' + request->Mark + '\t' +
+        const std::string question[] = {request->Question};
+        window->Text = wendova::Fill(window->Control.Words()(wendova::WordId::PageDetailsTitle),
+                                     question) +
+                       '\t' + request->Mark + '\t' +
                        wendova::CoilBytesText(request->Coil) + '\t' + request->WireNote;
     }
     return window->Text.c_str();

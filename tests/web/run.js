@@ -14,8 +14,9 @@ const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 const { serve } = require("../../web/serve.js");
-const { PageSession, compareScript, replay, splitTranscript, shownItems } = require("./session.js");
+const { PageSession, compareScript, replay, splitTranscript, shownItems, pinLanguage } = require("./session.js");
 const { detailsTests, detailsRows, detailsShownSelector, pressCtrlD } = require("./details-tests.js");
+const { languageTests } = require("./language-tests.js");
 
 const [site, replayProgram, goldenFolder, screenshots] = process.argv.slice(2);
 const chromium = process.env.WENDOVA_CHROMIUM ?? "/usr/lib/chromium/chromium";
@@ -47,9 +48,14 @@ function test(name, body) {
   tests.push({ name, body });
 }
 
-// A page of its own in the browser given, loaded and ready for typing.
-async function openPage(browser, url, viewport = { width: 800, height: 600 }) {
+// A page of its own in the browser (or browser context) given, loaded and ready for
+// typing; in English, which the tests compare texts in, unless another language is given
+// (null: the page chooses as for a user).
+async function openPage(browser, url, viewport = { width: 800, height: 600 }, language = "en") {
   const page = await browser.newPage();
+  if (language !== null) {
+    await pinLanguage(page, language);
+  }
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.on("console", (message) => {
@@ -586,6 +592,7 @@ async function measureLayout(page) {
 }
 
 detailsTests({ test, openPage, panelLines, threeAnswers, phone, screenshots, site });
+languageTests({ test, openPage, panelLines, phone, screenshots });
 
 test("a phone (390×844, touch) gets one column: text of 16 px, targets of 44×44 px, no sideways scroll", async ({ browser, url }) => {
   const page = await openPage(browser, url, phone);

@@ -19,6 +19,18 @@ const noGroups = `{
   };
 }`;
 
+// The page's language chosen before it loads, as a user's choice kept in the browser:
+// the transcripts are English whatever the browser's language.
+async function pinLanguage(page, code) {
+  await page.evaluateOnNewDocument((key, value) => {
+    try {
+      localStorage.setItem(key, value);
+    } catch (error) {
+      // A document without storage (about:blank) has no page to dress.
+    }
+  }, "wendova-language", code);
+}
+
 // The panels the calculator printed on since the last look: a report goes to the one
 // it has made white, its previous one keeps the report before on grey.
 const printWatch = `window.touchedPanels = new Set();
@@ -144,6 +156,7 @@ class PageSession {
     const page = await browser.newPage();
     this.page = page;
     page.on("pageerror", (error) => this.errors.push(error.message));
+    await pinLanguage(page, "en");
     await page.evaluateOnNewDocument(printWatch);
     if (this.locale === "none") {
       await page.evaluateOnNewDocument(noGroups);
@@ -442,4 +455,4 @@ async function compareScript(browserFor, url, replayProgram, script, viewport = 
   return { differences, notPlayed, commands: expected.length };
 }
 
-module.exports = { PageSession, compareScript, replay, splitTranscript, shownItems };
+module.exports = { pinLanguage, PageSession, compareScript, replay, splitTranscript, shownItems };

@@ -2,8 +2,9 @@
 // The page's details worker: the coil details worked out off the page's thread by a copy
 // of the calculator's module (web/detailsworker.cpp), so that no frame waits for a large
 // winding. Messages are answered in the order they come:
-//   { id, coil, mark, wireNote }  the figures of a coil, worked out once and kept (the
-//                             wire's gauge, if chosen, opens a note); answered
+//   { id, coil, mark, wireNote, language }  the figures of a coil, worked out once and
+//                             kept (the wire's gauge, if chosen, opens a note), their words
+//                             in the page's language; answered
 //                             { id, opened: "FREQUENCY\tUNIT POWER", table }
 //   { id, frequency, unit }   the kept figures at a typed frequency; answered { id, table }
 // where table is what WendovaDetailsAt gives.
@@ -20,8 +21,9 @@ self.addEventListener("message", (event) => {
   started.then(({ module, state }) => {
     const answer = { id: asked.id };
     if (asked.coil !== undefined) {
-      answer.opened = module.ccall("WendovaWorkOutDetails", "string", ["number", "string", "number", "string"],
-        [state, asked.coil, asked.mark.codePointAt(0), asked.wireNote ?? ""]);
+      answer.opened = module.ccall("WendovaWorkOutDetails", "string",
+        ["number", "string", "number", "string", "string"],
+        [state, asked.coil, asked.mark.codePointAt(0), asked.wireNote ?? "", asked.language ?? "en"]);
     }
     const [frequency, unit] = asked.frequency !== undefined
       ? [asked.frequency, asked.unit] : answer.opened.split("\t");

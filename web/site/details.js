@@ -6,9 +6,11 @@
 "use strict";
 
 // Wires the details window to the calculator `module` of window `handle`; `page` gives
-// copyText(text), decimalMark(), narrow() (the one-column layout) and showHelp(name).
-// Returns showDetails(panelName), which opens the window for the answer on the panel, and
-// prepare(), which starts the worker before the first details are asked for.
+// copyText(text), decimalMark(), language() (its code), say(id, ...args) (a word of the
+// page in the language), narrow() (the one-column layout) and showHelp(name).
+// Returns showDetails(panelName), which opens the window for the answer on the panel,
+// prepare(), which starts the worker before the first details are asked for, and
+// relabel(), which says the details shown again in the page's language.
 function WendovaDetailsWindow(module, handle, page) {
   const byId = (id) => document.getElementById(id);
   const details = byId("Details");
@@ -72,7 +74,7 @@ function WendovaDetailsWindow(module, handle, page) {
   const failed = (why) => {
     waiting = false;
     answered = asked;
-    reason.textContent = `The details could not be worked out (${why}).`;
+    reason.textContent = page.say("PageDetailsFailed", why);
     setBusy();
   };
   const prepare = () => {
@@ -85,7 +87,7 @@ function WendovaDetailsWindow(module, handle, page) {
         event.preventDefault();
         worker?.terminate();
         worker = null;
-        failed(event.message || "the worker did not start");
+        failed(event.message || page.say("PageWorkerDidNotStart"));
       });
     }
   };
@@ -101,7 +103,7 @@ function WendovaDetailsWindow(module, handle, page) {
     const lines = table.split("\n").filter((line) => line !== "");
     const [verdict, refusal, figuresFor] = lines.shift().split("\t");
     if (verdict === "refused") {
-      reason.textContent = `Frequency refused: ${refusal}. ${figuresFor}`;
+      reason.textContent = page.say("PageFrequencyRefused", refusal, figuresFor);
       field.classList.add("refused");
       field.setAttribute("aria-invalid", "true");
     } else {
@@ -154,7 +156,7 @@ function WendovaDetailsWindow(module, handle, page) {
     };
     if (lines.length < 3) {
       svg.replaceChildren(make("text", { x: width / 2, y: height / 2, "text-anchor": "middle" },
-        "No impedance to plot"));
+        page.say("PageNoImpedance")));
       return;
     }
     const [, markHertz, resonance] = lines[0].split(" ").map(Number);
@@ -184,8 +186,8 @@ function WendovaDetailsWindow(module, handle, page) {
       parts.push(make("line", { class: "grid", x1: box.left, x2: box.right, y1: at, y2: at }));
       parts.push(make("text", { x: box.left - 4, y: at + 3, "text-anchor": "end" }, si(10 ** decade, "Ω")));
     }
-    const marks = [[markHertz, "frequency", `f = ${si(markHertz, "Hz", 4)}`],
-      [resonance, "resonance", `self-resonance ${si(resonance, "Hz", 4)}`]];
+    const marks = [[markHertz, "frequency", page.say("PageFrequencyMark", si(markHertz, "Hz", 4))],
+      [resonance, "resonance", page.say("PageResonanceMark", si(resonance, "Hz", 4))]];
     for (const [index, [hertz, kind, label]] of marks.entries()) {
       if (hertz > 0 && log(hertz) >= f0 && log(hertz) <= f1) {
         parts.push(make("line", { class: kind, x1: x(hertz), x2: x(hertz), y1: box.top, y2: box.bottom }));
@@ -197,27 +199,23 @@ function WendovaDetailsWindow(module, handle, page) {
     parts.push(make("rect", { class: "axis", x: box.left, y: box.top, width: box.right - box.left, height: box.bottom - box.top }));
     parts.push(make("polyline", { class: "curve", points: points.map(([h, z]) => `${x(h).toFixed(1)},${y(z).toFixed(1)}`).join(" ") }));
     // The plot in words, for those who cannot see it.
-    const marked = [];
-    if (markHertz > 0) {
-      marked.push(`the frequency of the table, ${si(markHertz, "Hz")}, marked in green`);
-    }
-    if (resonance > 0) {
-      marked.push(`the self-resonance, ${si(resonance, "Hz")}, marked in red`);
-    }
-    svg.setAttribute("aria-label", `Impedance magnitude |Z| against frequency, ` +
-      `${si(points[0][0], "Hz")} to ${si(points.at(-1)[0], "Hz")}, on logarithmic axes` +
-      (marked.length > 0 ? `; ${marked.join("; ")}` : ""));
+    svg.setAttribute("aria-label",
+      page.say("PagePlotDescribed", si(points[0][0], "Hz"), si(points.at(-1)[0], "Hz")) +
+      (markHertz > 0 ? page.say("PagePlotFrequencyMarked", si(markHertz, "Hz")) : "") +
+      (resonance > 0 ? page.say("PagePlotResonanceMarked", si(resonance, "Hz")) : ""));
     const middle = (box.top + box.bottom) / 2;
     parts.push(make("text", { x: (box.left + box.right) / 2, y: height - 4, "text-anchor": "middle" },
-      "Frequency (Hz)"));
+      page.say("PageFrequencyAxis")));
     parts.push(make("text", { x: 12, y: middle, transform: `rotate(-90 12 ${middle})`, "text-anchor": "middle" },
-      "Impedance |Z| (Ω)"));
+      page.say("PageImpedanceAxis")));
     svg.replaceChildren(...parts);
   };
   // The details of a panel's answer: the window opens at once, titled by the answer's
   // question, and shows the figures when the worker has them, at the default frequency
   // the field then shows; a panel with no answer has none.
+  let shownPanel = null;
   const showDetails = (panel) => {
+    shownPanel = panel;
     const opened = module.ccall("WendovaOpenDetails", "string", ["number", "string"], [handle, panel]);
     if (opened === "") {
       return;
@@ -237,11 +235,11 @@ function WendovaDetailsWindow(module, handle, page) {
     field.removeAttribute("aria-invalid");
     touched = false;
     waiting = false;
-    reason.textContent = "Working out the figures…";
+    reason.textContent = page.say("PageWorkingOut");
     byId("DetailsTable").tBodies[0].replaceChildren();
     byId("ImpedancePlot").replaceChildren();
     plotted = "";
-    send({ coil, mark, wireNote });
+    send({ coil, mark, wireNote, language: page.language() });
     opening = asked;
     // Beside the window where the screen is wide, over it where it is narrow.
     if (!details.open) {
@@ -301,5 +299,11 @@ function WendovaDetailsWindow(module, handle, page) {
   // What the figures rest on, and the help that tells it in full.
   byId("DetailsMethodsLine").textContent = module.ccall("WendovaMethodsLine", "string", [], []);
   byId("DetailsMethods").addEventListener("click", () => page.showHelp("MethodsHelp"));
-  return { showDetails, prepare };
+  // The details shown, worked out again in the page's language.
+  const relabel = () => {
+    if (details.open && shownPanel !== null) {
+      showDetails(shownPanel);
+    }
+  };
+  return { showDetails, prepare, relabel };
 }

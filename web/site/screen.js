@@ -15,6 +15,72 @@
   const backspace = 8;
   const del = 127;
 
+  // The page's words in every language, as wendova-webpage writes them from the word
+  // catalogue: the languages a user chooses, each by its own name; the words of the
+  // page's markup and script; the help texts each language has.
+  const catalogue = JSON.parse(byId("Words").textContent);
+  const languageKey = "wendova-language";
+  const stored = () => {
+    try {
+      return localStorage.getItem(languageKey);
+    } catch (error) {
+      return null; // no storage on this page: the browser's languages decide
+    }
+  };
+  // The language chosen on the page, kept in the browser; else the first of the
+  // browser's languages that the catalogue has (its language part: "de-AT" is "de");
+  // else English.
+  function chosenLanguage() {
+    const kept = stored();
+    if (kept !== null && catalogue.words[kept] !== undefined) {
+      return kept;
+    }
+    const codes = catalogue.languages.map(([code]) => code);
+    for (const tag of navigator.languages ?? [navigator.language]) {
+      const code = tag.split(/[-_]/)[0].toLowerCase();
+      if (codes.includes(code)) {
+        return code;
+      }
+    }
+    return "en";
+  }
+  let language = chosenLanguage();
+  // A word of the page in its language, its %1 to %9 filled with the arguments.
+  const say = (id, ...args) => (catalogue.words[language][id] ?? catalogue.words.en[id])
+    .replace(/%([1-9])/g, (placeholder, n) => args[n - 1] ?? placeholder);
+  // Every element of the page that shows a word of the catalogue, in the language.
+  function dressPage() {
+    document.documentElement.lang = language;
+    for (const element of document.querySelectorAll("[data-word]")) {
+      element.textContent = say(element.dataset.word);
+    }
+    for (const element of document.querySelectorAll("[data-word-label]")) {
+      element.setAttribute("aria-label", say(element.dataset.wordLabel));
+    }
+    for (const element of document.querySelectorAll("[data-word-alt]")) {
+      element.setAttribute("alt", say(element.dataset.wordAlt));
+    }
+    for (const element of document.querySelectorAll("[data-word-content]")) {
+      element.setAttribute("content", say(element.dataset.wordContent));
+    }
+    // The choice lists each language by its own name; the pseudo-language of the tests
+    // only while it is the language.
+    const choice = byId("Language");
+    const listed = catalogue.languages.some(([code]) => code === language) ? catalogue.languages
+      : [...catalogue.languages, [language, catalogue.words[language].LanguageName]];
+    choice.replaceChildren(...listed.map(([code, name]) => {
+      const option = new Option(name, code, false, code === language);
+      option.lang = code;
+      return option;
+    }));
+  }
+  dressPage();
+  // The help text of a help window in the language, where it has one; else English.
+  function helpAddress(content) {
+    const file = content.slice(content.lastIndexOf("/") + 1);
+    return catalogue.help[language]?.includes(file) ? `help/${language}/${file}` : content;
+  }
+
   // The marks of the browser's language, as the desktop takes them from the locale:
   // the decimal mark and the group separator of a grouped number, 0 for none.
   function languageMarks(language) {
@@ -92,7 +158,7 @@
   function showHelp(name) {
     const dialog = byId(name);
     if (!helpLoaded[name]) {
-      helpLoaded[name] = fetch(dialog.dataset.content)
+      helpLoaded[name] = fetch(helpAddress(dialog.dataset.content))
         .then((response) => response.text())
         .then((html) => {
           dialog.querySelector(".helptext").innerHTML = html;
@@ -344,7 +410,8 @@
     });
 
     document.addEventListener("keydown", (event) => {
-      if (modalOpen() || inDialog(event)) {
+      // The language choice is the page's, not the window's: its keys are its own.
+      if (modalOpen() || inDialog(event) || byId("LanguageChoice").contains(event.target)) {
         return;
       }
       if (event.key === "F1") {
@@ -381,9 +448,11 @@
 
     // The coil details of a panel's answer (details.js): its buttons and menu, Ctrl+D
     // for the newest answer through the calculator's ShowDetails (web/webplatform.cpp).
-    const { showDetails, prepare: prepareDetails } = WendovaDetailsWindow(module, handle, {
+    const { showDetails, prepare: prepareDetails, relabel: relabelDetails } = WendovaDetailsWindow(module, handle, {
       copyText,
       decimalMark: () => decimalMark,
+      language: () => language,
+      say,
       narrow: () => getComputedStyle(mainWindow()).display === "grid",
       showHelp,
     });
@@ -399,6 +468,30 @@
     for (const dialog of document.querySelectorAll("dialog")) {
       dialog.addEventListener("close", afterDialog);
     }
+
+    // Another language chosen: kept for the next visits, and the page and the calculator
+    // speak it at once. A help window shown is read again in it; the details are worked
+    // out again in it.
+    byId("Language").addEventListener("change", (event) => {
+      language = event.target.value;
+      try {
+        localStorage.setItem(languageKey, language);
+      } catch (error) {
+        // Not kept: the choice holds for this visit.
+      }
+      dressPage();
+      module.ccall("WendovaSpeak", null, ["number", "string"], [handle, language]);
+      for (const name of Object.keys(helpLoaded)) {
+        delete helpLoaded[name];
+        const dialog = byId(name);
+        if (dialog.open) {
+          dialog.close();
+          showHelp(name);
+        }
+      }
+      relabelDetails();
+      panelsChanged();
+    });
   }
 
   // Each panel's two actions, as its context menu offers them on the desktop (Copy,
@@ -431,10 +524,13 @@
         }
         for (const panel of document.querySelectorAll(".panel")) {
           panel.classList.toggle("blank", panel.textContent === "");
-          // Each panel is named by the answer it holds.
+          // Each panel is named by the answer it holds, after its own name.
+          if (panel.dataset.wordLabel !== undefined) {
+            panel.dataset.name = say(panel.dataset.wordLabel);
+          }
           panel.dataset.name ??= panel.getAttribute("aria-label") ?? "";
           const question = module.ccall("WendovaPanelQuestion", "string", ["number", "string"], [handle, panel.id]);
-          const name = question === "" ? panel.dataset.name : `${panel.dataset.name}: ${question}`;
+          const name = question === "" ? panel.dataset.name : say("PagePanelNamed", panel.dataset.name, question);
           panel.setAttribute("aria-label", name);
           document.querySelector(`.actions[data-panel="${panel.id}"]`)?.setAttribute("aria-label", name);
         }
@@ -641,8 +737,8 @@
     } catch (error) {
       const status = byId("Status");
       status.classList.add("failed");
-      status.textContent = "The calculator could not be loaded (" + (error?.message ?? error) +
-        "). Check the connection and reload the page.";
+      status.removeAttribute("data-word");
+      status.textContent = say("PageLoadFailed", error?.message ?? error);
       return;
     }
     mainWindow().inert = false;
@@ -651,6 +747,7 @@
     nameDialogs();
     const [point, group] = languageMarks(navigator.language);
     decimalMark = point === ",".codePointAt(0) ? "," : ".";
+    module.ccall("WendovaSpeak", null, ["number", "string"], [handle, language]);
     module.ccall("WendovaStart", null, ["number", "number", "number"], [handle, point, group]);
     document.documentElement.dataset.ready = String(performance.now());
     if ("serviceWorker" in navigator && location.protocol !== "file:") {
