@@ -196,7 +196,7 @@ void TestDetailsPseudo::helpWindowsInTheirLanguage() {
     if (pseudo) {
         ExpectCatalogueOnly(texts);
     } else {
-        QVERIFY(!texts.contains(QString::fromLatin1(layout.Caption)));
+        QVERIFY(!texts.contains(QString::fromUtf8(EnglishWords(layout.Caption).data())));
     }
     DetailsWindow details(Request(), nullptr, *words);
     const QTextBrowser* methods = DetailsProbe::ShowMethods(details);
