@@ -58,11 +58,11 @@ DetailsRow Row(WordId figure, std::string_view at, const physics::Figure& f, std
         value += " ±" + PlainNumberText(f.Tolerance * 100, voice.Mark, 2) + " %";
     }
     const std::string note = NoteWords(voice, f.Note);
-    return {.Figure = Say(voice, figure, {WordArg::Verbatim(std::string(at))}),
-            .Value = f.Estimated() ? std::move(value) : std::string(voice(WordId::DetailsNotEstimated)),
-            .Note = outside ? Say(voice, WordId::DetailsOutsideRange, {WordArg::Verbatim(note)})
-                            : note,
-            .Outside = outside};
+    return {
+        .Figure = Say(voice, figure, {WordArg::Verbatim(std::string(at))}),
+        .Value = f.Estimated() ? std::move(value) : std::string(voice(WordId::DetailsNotEstimated)),
+        .Note = outside ? Say(voice, WordId::DetailsOutsideRange, {WordArg::Verbatim(note)}) : note,
+        .Outside = outside};
 }
 
 } // namespace
@@ -117,9 +117,8 @@ std::string EngineeringText(double value, std::string_view unit, char mark, int 
            std::string(unit);
 }
 
-std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails& d,
-                                                     const Voice& voice,
-                                                     std::string_view wireNote) {
+std::array<DetailsRow, DetailsRowCount>
+DetailsTable(const physics::CoilDetails& d, const Voice& voice, std::string_view wireNote) {
     const char mark = voice.Mark;
     const std::string at = EngineeringText(d.Frequency, "Hz", mark);
     const auto in = [mark](const physics::Figure& f, std::string_view unit) {

@@ -74,7 +74,7 @@ Common Work(const OneLayerWinding& w) {
             medhurst.Estimated()
                 ? Caveat(Derived(1 / std::sqrt(48 * l.Value * medhurst.Value), l, medhurst),
                          w.Pitch < w.WireDiameter ? WordId::PhysicsOverlapMedhurst
-                                                    : WordId::PhysicsNoFullWave)
+                                                  : WordId::PhysicsNoFullWave)
                 : NotEstimated(medhurst.Note);
     }
     if (c.LosslessResonance.Estimated()) {

@@ -88,8 +88,8 @@ inline Figure Caveat(Figure f, WordId why) {
 // on.)
 inline Figure Derived(double value, const Figure& a, const Figure& b = Within(0)) {
     if (!a.Estimated() || !b.Estimated()) {
-        return NotEstimated(JoinNotes(a.Estimated() ? Reasons() : a.Note,
-                                      b.Estimated() ? Reasons() : b.Note));
+        return NotEstimated(
+            JoinNotes(a.Estimated() ? Reasons() : a.Note, b.Estimated() ? Reasons() : b.Note));
     }
     const Reasons why = JoinNotes(a.State == Validity::Outside ? a.Note : Reasons(),
                                   b.State == Validity::Outside ? b.Note : Reasons());

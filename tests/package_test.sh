@@ -113,16 +113,29 @@ contents)
 lintian)
     lintian --tag-display-limit 0 -I -E --pedantic "$deb" >"$work/lintian.log" 2>&1 || true
     cat "$work/lintian.log"
-    # Three informational tags are expected. The reports and messages spell "Lenght"
+    # Three informational tags are expected, besides the translations' words below. The reports and messages spell "Lenght"
     # and "lenght" on purpose. The compiler builds a long coil-details note from stored
     # pieces, one of which ends in "boun" (of "bound"), which lintian reads as a word.
     # cpack strips the program with plain strip, which keeps the compiler's .comment
     # note (dh_strip removes it).
+    # German and Spanish words that lintian's English word list takes for misspellings
+    # ("Analysator", "serie") are the translations' own: a word that a translation or a
+    # translated help page holds is passed.
+    sources=$(cd "$tests/.." && pwd)
+    translated() {
+        { grep -h '^msgstr' "$sources"/words/po/*.po; cat "$sources"/assets/help/*/*.html; } |
+            grep -qw -- "$1"
+    }
     grep -E '^[A-Z]: ' "$work/lintian.log" |
         grep -v -e '^I: wendova: spelling-error-in-binary [Ll]enght [Ll]ength \[usr/bin/wendova\]$' \
             -e '^I: wendova: spelling-error-in-binary boun bound \[usr/bin/wendova\]$' \
-            -e '^I: wendova: binary-has-unneeded-section \.comment \[usr/bin/wendova\]$' \
-            >"$work/tags" || true
+            -e '^I: wendova: binary-has-unneeded-section \.comment \[usr/bin/wendova\]$' |
+        while IFS= read -r tag; do
+            word=$(printf '%s\n' "$tag" |
+                sed -n 's/^I: wendova: spelling-error-in-binary \([^ ]*\) .*/\1/p')
+            [ -n "$word" ] && translated "$word" && continue
+            printf '%s\n' "$tag"
+        done >"$work/tags" || true
     [ -s "$work/tags" ] && fail "lintian tags: $(cat "$work/tags")"
     ;;
 *)

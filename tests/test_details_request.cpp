@@ -268,8 +268,8 @@ void TestDetailsRequest::tableAsTheWindowsShowIt() {
     d.HalfWaveFrequency = physics::Within(81.88e6);
     d.DcResistance = physics::Within(0.158508);
     d.AcResistance = physics::Toleranced(
-        physics::Outside(2.5, physics::Reasons{
-                                  {WordId::PhysicsAcResistance,
+        physics::Outside(
+            2.5, physics::Reasons{{WordId::PhysicsAcResistance,
                                    {WordArg::Words(WordId::PhysicsAcThickWire)}},
                                   {WordId::PhysicsDcOneLayer,
                                    {WordArg::Number(0.4551, NumberStyle::Significant, 4),

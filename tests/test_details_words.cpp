@@ -53,9 +53,8 @@ QString TableText(const physics::CoilDetails& d, const Voice& voice) {
 }
 
 // Words that the English table says and neither translation may.
-const QStringList EnglishSays{"not estimated", "outside", "resistance", "capacitive",
-                               "the ",          "wire",    "turns",      "layers",
-                               "frequency",     "Inductance"};
+const QStringList EnglishSays{"not estimated", "outside", "resistance", "capacitive", "the ",
+                              "wire",          "turns",   "layers",     "frequency",  "Inductance"};
 
 struct Case {
     const char* Name;

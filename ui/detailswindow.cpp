@@ -47,14 +47,13 @@ QSize Bounded(QSize size, const QRect& area) {
 
 } // namespace
 
-DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* owner,
-                             const Catalogue& words)
+DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* owner, const Catalogue& words)
     : QWidget(owner, Qt::Window), words_(words), mark_(QLatin1Char(request.Mark)),
       wireNote_(request.WireNote) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("CoilDetails"));
-    setWindowTitle(QString::fromStdString(Say(
-        UserVoice(), WordId::DetailsWindowTitle, {WordArg::Verbatim(request.Question)})));
+    setWindowTitle(QString::fromStdString(
+        Say(UserVoice(), WordId::DetailsWindowTitle, {WordArg::Verbatim(request.Question)})));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // Every row stays reachable however small the window is made: the whole content
@@ -82,11 +81,11 @@ QWidget* DetailsWindow::BuildContent() {
     frequencyReason_->setWordWrap(true);
     layout->addWidget(frequencyReason_);
     const std::string_view line = MethodsLine(words_);
-    auto* methods = new QLabel(
-        QString::fromUtf8(line.data(), qsizetype(line.size())).toHtmlEscaped() +
-            QStringLiteral(" <a href=\"methods\">%1</a>")
-                .arg(Word(WordId::DetailsWindowMethods).toHtmlEscaped()),
-        content);
+    auto* methods =
+        new QLabel(QString::fromUtf8(line.data(), qsizetype(line.size())).toHtmlEscaped() +
+                       QStringLiteral(" <a href=\"methods\">%1</a>")
+                           .arg(Word(WordId::DetailsWindowMethods).toHtmlEscaped()),
+                   content);
     methods->setObjectName(QStringLiteral("DetailsMethods"));
     methods->setWordWrap(true);
     layout->addWidget(methods);
@@ -226,14 +225,14 @@ void DetailsWindow::ShowReading(const FrequencyReading& reading) {
     QPalette palette = frequency_->palette();
     palette.setColor(QPalette::Base, RefusedFieldColour);
     frequency_->setPalette(palette);
-    QString reason = QString::fromStdString(
-        Say(UserVoice(), WordId::DetailsWindowRefused,
-            {WordArg::Words(RefusalWords(*reading.Refusal))}));
+    QString reason = QString::fromStdString(Say(UserVoice(), WordId::DetailsWindowRefused,
+                                                {WordArg::Words(RefusalWords(*reading.Refusal))}));
     if (details_) {
-        reason += QLatin1Char(' ') +
-                  QString::fromStdString(Say(
-                      UserVoice(), WordId::DetailsWindowFiguresFor,
-                      {WordArg::Verbatim(EngineeringText(details_->Frequency, "Hz", mark_.toLatin1()))}));
+        reason +=
+            QLatin1Char(' ') +
+            QString::fromStdString(Say(
+                UserVoice(), WordId::DetailsWindowFiguresFor,
+                {WordArg::Verbatim(EngineeringText(details_->Frequency, "Hz", mark_.toLatin1()))}));
     }
     QPalette reasonPalette = frequencyReason_->palette();
     reasonPalette.setColor(QPalette::WindowText, RefusedTextColour);

@@ -220,7 +220,8 @@ QString ImpedancePlot::Word(WordId id) const {
 }
 
 QString ImpedancePlot::FrequencyMark() const {
-    return Word(WordId::PlotFrequencyMark).arg(Engineering(frequency_, QStringLiteral("Hz"), mark_));
+    return Word(WordId::PlotFrequencyMark)
+        .arg(Engineering(frequency_, QStringLiteral("Hz"), mark_));
 }
 
 QString ImpedancePlot::ResonanceMark() const {

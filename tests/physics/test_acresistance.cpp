@@ -234,7 +234,8 @@ void TestAcResistance::outsideTheDomain() {
     const Figure f =
         WindingResistance(OneLayerWinding{turns, core, Wire, pitch * Wire}).Factor(frequency);
     QCOMPARE(f.State, Validity::Outside);
-    QVERIFY2(QString::fromStdString(EnglishNote(f.Note)).contains(note), EnglishNote(f.Note).c_str());
+    QVERIFY2(QString::fromStdString(EnglishNote(f.Note)).contains(note),
+             EnglishNote(f.Note).c_str());
     QVERIFY(f.Value > 1);
 }
 
@@ -294,7 +295,8 @@ void TestAcResistance::layeredDomain() {
         QCOMPARE(f.State, Validity::Within);
     } else {
         QCOMPARE(f.State, Validity::Outside);
-        QVERIFY2(QString::fromStdString(EnglishNote(f.Note)).contains(note), EnglishNote(f.Note).c_str());
+        QVERIFY2(QString::fromStdString(EnglishNote(f.Note)).contains(note),
+                 EnglishNote(f.Note).c_str());
     }
 }
 

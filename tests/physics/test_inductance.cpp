@@ -5,8 +5,8 @@
 // in Grover's form.
 #include "physics/latticesum.h"
 #include "physics/winding.h"
-#include "tests/reference/referencemodel.h"
 #include "tests/physics/englishnote.h"
+#include "tests/reference/referencemodel.h"
 
 #include <QtTest>
 

@@ -90,8 +90,8 @@ QStringList VisibleTexts(const DetailsWindow& window) {
 
 void ExpectCatalogueOnly(const QStringList& texts) {
     for (const QString& text : texts) {
-        QVERIFY2(Stray(text).isEmpty(), qPrintable(QStringLiteral("not from the catalogue: ") +
-                                                   text));
+        QVERIFY2(Stray(text).isEmpty(),
+                 qPrintable(QStringLiteral("not from the catalogue: ") + text));
     }
 }
 
@@ -182,8 +182,9 @@ void TestDetailsPseudo::helpWindowsInTheirLanguage() {
     HelpWindow help(layout, nullptr, *words);
     const bool pseudo = words->Code() == PseudoCode;
     QCOMPARE(help.Page(), pseudo ? ResourcePath(layout.Content)
-                                 : ResourcePath(layout.Content).replace(
-                                       QStringLiteral("help/"), QStringLiteral("help/") + language + '/'));
+                                 : ResourcePath(layout.Content)
+                                       .replace(QStringLiteral("help/"),
+                                                QStringLiteral("help/") + language + '/'));
     QFile page(help.Page());
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());

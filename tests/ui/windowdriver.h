@@ -8,8 +8,8 @@
 #include "ui/resultpanel.h"
 
 #include <QLineEdit>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <memory>
