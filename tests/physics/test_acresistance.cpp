@@ -61,6 +61,8 @@ private slots:
     void deepWindingsByTheLayerField();
     void layeredDomain_data();
     void layeredDomain();
+    void medhurstProximityFactor_data();
+    void medhurstProximityFactor();
 };
 
 void TestAcResistance::againstBruteForce_data() {
@@ -294,6 +296,54 @@ void TestAcResistance::layeredDomain() {
         QCOMPARE(f.State, Validity::Outside);
         QVERIFY2(QString::fromStdString(f.Note).contains(note), f.Note.c_str());
     }
+}
+
+void TestAcResistance::medhurstProximityFactor_data() {
+    // Medhurst's proximity factor of one-layer coils: the coil's high-frequency resistance
+    // over that of the same wire straight, from his measurements smoothed over winding
+    // length / diameter and pitch / wire diameter (R. G. Medhurst, "H.F. resistance and
+    // self-capacitance of single-layer solenoids", Wireless Engineer 24, 1947, pp. 35-43
+    // and 80-92, the table of the proximity factor). His coils were long in turns and wide
+    // against the wire; here 100 wire diameters across at radius/depth 20. Only the pitches
+    // he wound spaced are held (1.67 to 10 wire diameters): his touching and nearly
+    // touching columns were extrapolated beyond his coils, and the brute force puts
+    // touching turns far from them.
+    QTest::addColumn<double>("lengthOverDiameter");
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<double>("factor");
+    struct Row {
+        double Shape;
+        double Factors[6];
+    };
+    constexpr double Pitches[6] = {1.667, 2, 2.5, 3.333, 5, 10};
+    constexpr Row Table[] = {
+        {0.4, {1.83, 1.54, 1.33, 1.21, 1.08, 1.03}}, {1, {1.94, 1.67, 1.45, 1.24, 1.10, 1.03}},
+        {2, {1.98, 1.74, 1.50, 1.28, 1.13, 1.04}},   {4, {2.01, 1.78, 1.54, 1.32, 1.15, 1.04}},
+        {10, {2.10, 1.83, 1.58, 1.35, 1.17, 1.04}},
+    };
+    for (const Row& r : Table) {
+        for (int i = 0; i < 6; ++i) {
+            QTest::addRow("length/diameter %g, pitch %g", r.Shape, Pitches[i])
+                << r.Shape << Pitches[i] << r.Factors[i];
+        }
+    }
+}
+
+void TestAcResistance::medhurstProximityFactor() {
+    // The figure over Rayleigh's lone wire at radius/depth 20 is the proximity factor: within
+    // 5 % of Medhurst's for every spaced coil of his table held here.
+    QFETCH(double, lengthOverDiameter);
+    QFETCH(double, pitch);
+    QFETCH(double, factor);
+    const double diameter = 100 * Wire;
+    const double turns = lengthOverDiameter * diameter / (pitch * Wire);
+    const WindingResistance w(OneLayerWinding{turns, diameter - Wire, Wire, pitch * Wire});
+    const double q = 20;
+    const Figure f = w.Factor(FrequencyFor(q, Wire / 2));
+    QCOMPARE(f.State, Validity::Within);
+    const double proximity = f.Value / SkinEffectRatio(q);
+    QVERIFY2(std::abs(proximity / factor - 1) <= 0.05,
+             qPrintable(QString("%1 against %2").arg(proximity, 0, 'f', 3).arg(factor)));
 }
 
 QTEST_APPLESS_MAIN(TestAcResistance)
