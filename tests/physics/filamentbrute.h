@@ -31,9 +31,9 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -267,7 +267,8 @@ private:
         b.A.assign(static_cast<size_t>(b.Size) * b.Size, 0);
         for (int i = 0; i < count; ++i) {
             for (int j = 0; j < count; ++j) {
-                b.A[i * b.Size + j] = Complex(0, omega * (*own)[static_cast<size_t>(i) * count + j]);
+                b.A[i * b.Size + j] =
+                    Complex(0, omega * (*own)[static_cast<size_t>(i) * count + j]);
             }
             b.A[i * b.Size + i] += filaments_[first + i].Resistance;
             b.A[i * b.Size + count] = -1;
@@ -485,9 +486,9 @@ private:
             const std::array<double, 3> first = {-1 / (2 * h), 0, 1 / (2 * h)};
             const std::array<double, 3> second = {1 / (h * h), -2 / (h * h), 1 / (h * h)};
             // Basis order: 1, dr, dz, dr², dr·dz, dz² (the halves are in the basis).
-            const std::array<double, 3>* along[Moments][2] = {
-                {&value, &value}, {&first, &value}, {&value, &first},
-                {&second, &value}, {&first, &first}, {&value, &second}};
+            const std::array<double, 3>* along[Moments][2] = {{&value, &value}, {&first, &value},
+                                                              {&value, &first}, {&second, &value},
+                                                              {&first, &first}, {&value, &second}};
             Stencil s{};
             for (int i = 0; i < 3; ++i) {
                 for (int j = 0; j < 3; ++j) {

@@ -112,8 +112,8 @@ void TestAcBrute::farTurnsByMoments() {
     if (layered) {
         for (int layer = 0; layer < 6; ++layer) {
             for (int i = 0; i < 4; ++i) {
-                turns.push_back({(10 + layer * 2 * 0.866) * WireRadius,
-                                 (2 * i + (layer % 2)) * WireRadius});
+                turns.push_back(
+                    {(10 + layer * 2 * 0.866) * WireRadius, (2 * i + (layer % 2)) * WireRadius});
             }
         }
     } else {
