@@ -24,11 +24,11 @@ constexpr double MaxLengthOverDiameter = 10;
 constexpr double MinTurns = 2;
 constexpr double MaxTurns = 1000;
 constexpr double MaxLayers = 30;
-// The brute force's layered coils: up to 10 layers and radius/depth 3. More layers are
-// flagged above radius/depth 1, where the proximity loss starts to count.
-constexpr double MaxLayeredDepth = 3.05;
+// The brute force's layered coils: up to 10 layers to radius/depth 6, and 11 to 30 layers
+// to radius/depth 3. Beyond, the figure is flagged.
+constexpr double MaxLayeredDepth = 6.05;
 constexpr double MaxTestedLayers = 10;
-constexpr double DeepLayersDepth = 1;
+constexpr double DeepLayersDepth = 3.05;
 // Thick wire on a small core: turns closer than ThickPitch wire diameters, of a radius
 // under ThickRadius wire radii, in a winding longer than ThickShape diameters read high
 // above radius/depth ThickDepth (against the brute force, touching turns of 4 wire radii:
@@ -225,9 +225,10 @@ constexpr WeightKnot AcrossWeights[] = {{1, -0.385}, {1.5, -0.24}, {2, -0.05},  
                                         {4, 0.215},  {5, 0.34},    {8, 0.455},  {10.5, 0.55},
                                         {15, 0.625}, {30, 0.73},   {60, 0.815}, {100, 0.87}};
 
-// Beyond this spread the brute force has no coil: the weight is held at the last knot's and
-// the figure, which may then read low, says so.
-constexpr double MaxSpread = 100;
+// The weight is held at the last knot's beyond it; the brute force's coils reach a spread
+// of 216 (600 touching turns on 400 wire radii, 2.3 % low at radius/depth 2.5, 300 on 300
+// 1.7 % low at 3.8). Beyond this spread the figure, which may then read low, says so.
+constexpr double MaxSpread = 220;
 constexpr double WideSpreadDepth = 1.5;
 
 // The turns the radial field near a layer's end spreads over: it leaves the winding within
@@ -265,12 +266,13 @@ double AcrossWeight(double spread) {
 // over its radial extent (turns a layer over 0.866 × layers) times X0, and the rest for the
 // radial field; c is the weight Kc for the axial field and the one-layer weight w(k) of
 // the turns a layer for the radial field at the layers' ends. Ka′ = Ka + Ki·(m − 2)/m +
-// Kq·ln(q/2) (q the radius/depth held to 1 … 3) is above 1: the wires of the neighbouring
-// layers shield beyond the row, the more so the more of the m layers have layers on both
-// sides and the higher the frequency. The six constants are fitted to all 28 layered rows
-// of the committed brute-force table (2 to 10 layers of 2 to 20 turns, cores 8 to 40 wire
-// radii across, radius/depth 0.5 to 3; 3.9 % at worst); a first fit to 22 of them put the
-// two coils worked after it (8 layers of 5, 3 of 16) within 4.2 % and 5.7 %.
+// Kq·ln(q/2) (q the radius/depth held to 1 … Top) is above 1: the wires of the
+// neighbouring layers shield beyond the row, the more so the more of the m layers have
+// layers on both sides and the higher the frequency. The seven constants are fitted to
+// all 49 layered rows of the committed brute-force table (2 to 30 layers of 2 to 40 turns,
+// cores 8 to 40 wire radii across, radius/depth 0.5 to 6; 3.9 % at worst); a fit to 31 of
+// them put the 14 it left out (3 layers of 16, 4 of 20, 20 of 3, 11 of 40, the rows at
+// radius/depth 4 and 6) within 5.5 % (3 layers of 4 at radius/depth 4 the worst).
 struct LayeredShape {
     double Ka;
     double Kc;
@@ -278,8 +280,9 @@ struct LayeredShape {
     double X0;
     double Ki;
     double Kq;
+    double Top; // the radius/depth above which Ka′ no longer grows
 };
-constexpr LayeredShape Layered = {1.206, 0.717, 1.239, 1.176, 0.714, 0.524};
+constexpr LayeredShape Layered = {1.2025, 0.8869, 1.0814, 1.4603, 0.5759, 0.6777, 3.103};
 
 // The share of the axial field that runs along rows of wires, for a section `shape` times
 // as long along the axis as it is deep.
@@ -291,7 +294,7 @@ double AlongShare(double shape) {
 // The exponent of the along ratio in `layers` layers at radius/depth `q`.
 double AlongExponent(double layers, double q) {
     return Layered.Ka + Layered.Ki * (layers - 2) / layers +
-           Layered.Kq * std::log(std::clamp(q, 1.0, 3.0) / 2);
+           Layered.Kq * std::log(std::clamp(q, 1.0, Layered.Top) / 2);
 }
 
 double LayeredLoss(const RowLosses& row, double alongShare, double alongExponent,

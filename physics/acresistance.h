@@ -40,29 +40,34 @@
 // as along the row where it runs along the long side of the winding's section and crosses
 // the wires as across the row where it runs along the short side; the loss of each
 // component lies between the lone wire's and the row's on a law in the section's shape
-// (turns a layer over the layers' depth), the layers and the frequency, with six constants
-// fitted to the layered rows of the brute-force table (acresistance.cpp), the radial field
-// at the layers' ends taking the one-layer weight w(k) of the turns a layer. This is a
-// fitted correction, not a solution of the layered lattice.
+// (turns a layer over the layers' depth), the layers and the frequency, with seven
+// constants fitted to the layered rows of the brute-force table (acresistance.cpp), the
+// radial field at the layers' ends taking the one-layer weight w(k) of the turns a layer.
+// This is a fitted correction, not a solution of the layered lattice.
 //
 // Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table,
 // which the figure must meet wherever it says it is within its domain): one layer within
 // 3 % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10 and 2 to
-// 200 turns (as far as the brute force reaches), at radius over skin depth up to 6 (12 for
-// a few coils); 133 rows within the domain, 2.4 % at worst (1.6 % for turns 2 diameters or
-// more apart). The figure is carried on to radius/depth 30 and 1,000 turns by the same
-// law, where the brute force does not reach. It is flagged outside its domain where the
-// brute force found it off or has no coil: turns closer than 1.5 wire diameters and under 6
-// wire radii in a winding longer than 3 diameters, above radius/depth 2 (5 to 6 % high for
-// 24 and 40 touching turns on a core three wire diameters across); a radial field spread
-// over more than 100 turns (k), above radius/depth 1.5 (the weight is held at its last
-// knot, and the figure may read low); several layers above radius/depth 3, and more than
-// 10 layers above radius/depth 1 (the brute force's layered coils reach no further); more
+// 1,000 turns (as far as the brute force reaches: up to 200 turns at radius/depth up to 6,
+// 300 to 1,000 turns at 0.5 to 3.8), at radius/depth up to 6 (12 to 20 for a few coils of
+// 10 and 20 turns, 30 for one); 149 rows within the domain, 2.4 % at worst. The figure
+// is carried on to radius/depth 30 by the same law. Medhurst's proximity factor of spaced
+// coils (pitch 1.67 to 10 wire diameters) is met within 5 %. It is flagged outside its
+// domain where the brute force found it off or has no coil: turns closer than 1.5 wire
+// diameters and under 6 wire radii in a winding longer than 3 diameters, above
+// radius/depth 2 (5 to 6 % high for 24 and 40 touching turns on a core three wire
+// diameters across); a radial field spread over more than 220 turns (k), above
+// radius/depth 1.5 (the weight is held at its last knot, and the figure may read low; at
+// a spread of 216 it read 2.3 % low); several layers above radius/depth 6, and more than
+// 10 layers above radius/depth 3 (the brute force's layered coils reach no further); more
 // than 1,000 turns, 30 layers or radius/depth 30. Several layers within 5 % (shown as
-// such): 2 to 10 layers of 2 to 20 touching turns on cores 8 to 40 wire radii across, at
-// radius/depth up to 3; the 28 layered rows of the table the law is fitted to within
-// 3.9 %, and 4 layers of 20 worked after the fit within 2.5 % (a first fit to 22 rows put
-// the two coils worked after it within 4.2 % and 5.7 %, so 5 % is the honest claim).
+// such): 2 to 30 layers of 2 to 40 touching turns on cores 8 to 40 wire radii across, at
+// radius/depth up to 6 (up to 3 for more than 10 layers); 49 layered rows (2 to 30
+// layers, radius/depth 0.5 to 6), all of them in the fit of the seven constants, within
+// 3.9 %; a fit to 31 of them put the 14 it left out (3 layers of 16, 4 of 20, 20
+// of 3, 11 of 40, and the rows at radius/depth 4 and 6) within 5.5 %, so 5 % is the claim
+// and not more.
+
 #pragma once
 
 #include "physics/figure.h"
@@ -106,8 +111,8 @@ private:
     bool wideSpread_ = false;
     // Thick wire on a small core in a long winding: outside the domain above radius/depth 2.
     bool tightBend_ = false;
-    // Several layers: outside the domain above radius/depth 3 (the brute force's reach),
-    // and above 1 for more than 10 layers.
+    // Several layers: outside the domain above radius/depth 6 (the brute force's reach),
+    // and above 3 for more than 10 layers.
     bool multilayerShielding_ = false;
     bool deepLayers_ = false;
 };

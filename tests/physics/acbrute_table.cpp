@@ -3,9 +3,12 @@
 // (filamentbrute.h) of a one-layer or multilayer winding at several radius/skin depths.
 //   acbrute-table one TURNS PITCH/D RADIUS/A CELLS Q...
 //   acbrute-table multi LAYERS TURNS_PER_LAYER RADIUS/A CELLS Q...
+//   acbrute-table --near K one|multi ...
 // RADIUS/A is the innermost turn's radius over the wire radius; the grid is refined by
 // CELLS (a row is printed at CELLS and at 1.5 × CELLS, and the Richardson extrapolation of
-// the two as the figure, the grid error going as the cell size squared).
+// the two as the figure, the grid error going as the cell size squared). With --near K,
+// turns more than K wire radii apart (centre to centre) are coupled through their moments
+// (filamentbrute.h), for windings too big to couple filament by filament.
 #include "filamentbrute.h"
 #include "physics/losses.h"
 
@@ -16,6 +19,14 @@
 using namespace wendova;
 
 int main(int argc, char** argv) {
+    double nearRadii = 0;
+    std::string option;
+    if (argc > 2 && std::string(argv[1]) == "--near") {
+        nearRadii = std::atof(argv[2]);
+        option = std::string("--near ") + argv[2] + " ";
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 7) {
         std::fprintf(stderr, "usage: acbrute-table one|multi N P R CELLS Q...\n");
         return 2;
@@ -47,8 +58,9 @@ int main(int argc, char** argv) {
     for (int k = 6; k < argc; ++k) {
         qMax = std::max(qMax, std::atof(argv[k]));
     }
-    const brute::Winding coarse(turns, a, cells, a / qMax, symmetric);
-    const brute::Winding fine(turns, a, 1.5 * cells, a / qMax, symmetric);
+    const brute::Winding coarse(turns, a, cells, a / qMax, symmetric, nearRadii * a);
+    const brute::Winding fine(turns, a, 1.5 * cells, a / qMax, symmetric, nearRadii * a);
+    std::fprintf(stderr, "unknowns %d and %d\n", coarse.Unknowns(), fine.Unknowns());
     for (int k = 6; k < argc; ++k) {
         const double q = std::atof(argv[k]);
         const double depth = a / q;
@@ -56,9 +68,9 @@ int main(int argc, char** argv) {
         const double c = coarse.Resistance(f) / coarse.DcResistance();
         const double m = fine.Resistance(f) / fine.DcResistance();
         const double extrapolated = m + (m - c) / (1.5 * 1.5 - 1);
-        std::printf("%s\t%g\t%g\t%g\t%g\t%.4f\t%.4f\t%.4f\tacbrute-table %s %g %g %g %g %g\n",
-                    kind.c_str(), n, third, radius, q, extrapolated, c, m, kind.c_str(), n, third,
-                    radius, cells, q);
+        std::printf("%s\t%g\t%g\t%g\t%g\t%.4f\t%.4f\t%.4f\tacbrute-table %s%s %g %g %g %g %g\n",
+                    kind.c_str(), n, third, radius, q, extrapolated, c, m, option.c_str(),
+                    kind.c_str(), n, third, radius, cells, q);
         std::fflush(stdout);
     }
     return 0;

@@ -9,16 +9,31 @@
 // part of the summed turn voltages is the resistance. Quasi-static and axisymmetric.
 //
 // The winding is symmetric about its mid-plane, so a filament and its mirror carry the same
-// current and only one of each pair is solved for. The dense system is solved by GMRES
-// with each turn's own block solved exactly as the preconditioner.
+// current and only one of each pair is solved for. The system is solved by GMRES with each
+// turn's own block solved exactly as the preconditioner.
+//
+// Big windings: turns whose centres lie farther apart than `near` are coupled through
+// their moments only. A far turn's filament currents act through their moments about the
+// turn's centre up to the second (Σ x·drⁱ·dzʲ, i + j ≤ 2), and the flux they put through a
+// filament of the other turn is taken as its Taylor polynomial of the second degree
+// across that turn's section; the coupling of two far turns is then a 6 × 6 matrix of
+// Maxwell's mutual inductance and its derivatives (central differences) instead of a block
+// of every filament against every other. The second degree matters: the field gradient of
+// far turns on both sides of a wire adds up (their fields cancel) and meets the strong
+// gradient of the touching neighbours, so a first-degree coupling leaves an error falling
+// only as 1/near (2 % of the proximity loss at near = 8 wire radii in a long layer). What
+// is left out is of the third degree. The work per iteration and the memory grow as the
+// turns times their near neighbours, not as the turns squared.
 #pragma once
 
 #include "physics/loops.h"
 #include "physics/winding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -73,8 +88,11 @@ public:
     // `cells` sets the grid: the coarse cell is a/cells, the surface cell the smaller of
     // that and δ/cells at `minDepth`, the smallest skin depth the winding will be asked at.
     // With `symmetric` false every turn is solved for (a winding not its own mirror).
+    // `near` (metres, 0 for every pair) is the centre distance beyond which two turns are
+    // coupled through their moments only.
     Winding(const std::vector<Turn>& turns, double wireRadius, double cells, double minDepth,
-            bool symmetric = true) {
+            bool symmetric = true, double near = 0) {
+        step_ = 0.05 * wireRadius;
         const double coarse = wireRadius / cells;
         const double surface = std::min(coarse, minDepth / cells);
         const double tiny = 1e-9 * wireRadius;
@@ -82,6 +100,7 @@ public:
             if (!symmetric) {
                 turnWeight_.push_back(1);
                 turnStart_.push_back(static_cast<int>(filaments_.size()));
+                centres_.push_back(t);
                 std::vector<Filament> cut;
                 CutTurn(t, wireRadius, coarse, surface, static_cast<int>(turnWeight_.size()) - 1,
                         cut);
@@ -99,6 +118,7 @@ public:
             const int index = static_cast<int>(turnWeight_.size());
             turnWeight_.push_back(own ? 1 : 2);
             turnStart_.push_back(static_cast<int>(filaments_.size()));
+            centres_.push_back({t.Radius, own ? 0 : t.Z});
             std::vector<Filament> cut;
             CutTurn({t.Radius, own ? 0 : t.Z}, wireRadius, coarse, surface, index, cut);
             for (const Filament& f : cut) {
@@ -114,7 +134,8 @@ public:
             }
         }
         turnStart_.push_back(static_cast<int>(filaments_.size()));
-        Fill();
+        symmetric_ = symmetric;
+        Fill(near > 0 ? near : std::numeric_limits<double>::infinity());
     }
 
     int Unknowns() const { return static_cast<int>(filaments_.size()); }
@@ -133,15 +154,10 @@ public:
         }
         const auto apply = [&](const std::vector<Complex>& x, std::vector<Complex>& y) {
             y.assign(n + turns, 0);
+            std::vector<Complex> flux(n, 0);
+            Couple(x, flux);
             for (int i = 0; i < n; ++i) {
-                const double* row = &m_[static_cast<size_t>(i) * n];
-                double re = 0;
-                double im = 0;
-                for (int j = 0; j < n; ++j) {
-                    re += row[j] * x[j].real();
-                    im += row[j] * x[j].imag();
-                }
-                y[i] = Complex(-omega * im, omega * re) + filaments_[i].Resistance * x[i] -
+                y[i] = Complex(0, omega) * flux[i] + filaments_[i].Resistance * x[i] -
                        x[n + filaments_[i].Turn];
                 y[n + filaments_[i].Turn] += static_cast<double>(share_[i]) * x[i];
             }
@@ -240,14 +256,19 @@ private:
     Block Factor(int t, double omega) const {
         const int first = turnStart_[t];
         const int count = turnStart_[t + 1] - first;
-        const int n = Unknowns();
+        const std::vector<double>* own = nullptr;
+        for (const NearBlock& nb : near_[t]) {
+            if (nb.Source == t) {
+                own = &nb.M;
+            }
+        }
         Block b;
         b.Size = count + 1;
         b.A.assign(static_cast<size_t>(b.Size) * b.Size, 0);
         for (int i = 0; i < count; ++i) {
             for (int j = 0; j < count; ++j) {
                 b.A[i * b.Size + j] =
-                    Complex(0, omega * m_[static_cast<size_t>(first + i) * n + first + j]);
+                    Complex(0, omega * (*own)[static_cast<size_t>(i) * count + j]);
             }
             b.A[i * b.Size + i] += filaments_[first + i].Resistance;
             b.A[i * b.Size + count] = -1;
@@ -360,21 +381,200 @@ private:
         return x;
     }
 
-    // The reduced mutual inductances: filament i against j and against j's mirror.
-    void Fill() {
-        const int n = Unknowns();
-        m_.assign(static_cast<size_t>(n) * n, 0);
-        for (int i = 0; i < n; ++i) {
-            const Filament& a = filaments_[i];
-            for (int j = i; j < n; ++j) {
-                const Filament& b = filaments_[j];
-                const double direct =
-                    i == j ? a.Self : physics::LoopMutual(a.Radius, b.Radius, a.Z - b.Z);
-                const double across = (mirrored_[i] || mirrored_[j])
-                                          ? physics::LoopMutual(a.Radius, b.Radius, a.Z + b.Z)
-                                          : 0;
-                m_[static_cast<size_t>(i) * n + j] = direct + (mirrored_[j] ? across : 0);
-                m_[static_cast<size_t>(j) * n + i] = direct + (mirrored_[i] ? across : 0);
+    // Turn u's filaments as seen from turn t: the reduced mutual inductances of every filament
+    // pair (against j and, in the mirrored winding, j's mirror), row-major t × u.
+    struct NearBlock {
+        int Source;
+        std::vector<double> M;
+    };
+    // A far source (turn u or its mirror) seen from turn t through their moments.
+    static constexpr int Moments = 6;
+    struct FarLink {
+        int Source;
+        bool Mirror;
+        double G[Moments][Moments]; // rows: t's flux and its derivatives; columns: u's moments
+    };
+
+    // The moment basis about a turn's centre: 1, dr, dz, dr²/2, dr·dz, dz²/2.
+    static std::array<double, Moments> Basis(double dr, double dz) {
+        return {1, dr, dz, dr * dr / 2, dr * dz, dz * dz / 2};
+    }
+
+    // Flux through every filament (the mutual inductances times the currents x).
+    void Couple(const std::vector<Complex>& x, std::vector<Complex>& flux) const {
+        const int turns = static_cast<int>(turnWeight_.size());
+        // Each turn's moments, and those of its mirror (dz of the opposite sign).
+        std::vector<std::array<Complex, 2 * Moments>> moments(turns);
+        for (int u = 0; u < turns; ++u) {
+            std::array<Complex, 2 * Moments> q{};
+            for (int j = turnStart_[u]; j < turnStart_[u + 1]; ++j) {
+                const double dr = filaments_[j].Radius - centres_[u].Radius;
+                const double dz = filaments_[j].Z - centres_[u].Z;
+                const auto b = Basis(dr, dz);
+                const auto m = Basis(dr, -dz);
+                for (int k = 0; k < Moments; ++k) {
+                    q[k] += b[k] * x[j];
+                    if (mirrored_[j]) {
+                        q[Moments + k] += m[k] * x[j];
+                    }
+                }
+            }
+            moments[u] = q;
+        }
+        for (int t = 0; t < turns; ++t) {
+            const int first = turnStart_[t];
+            const int count = turnStart_[t + 1] - first;
+            for (const NearBlock& nb : near_[t]) {
+                const int from = turnStart_[nb.Source];
+                const int width = turnStart_[nb.Source + 1] - from;
+                for (int i = 0; i < count; ++i) {
+                    const double* row = &nb.M[static_cast<size_t>(i) * width];
+                    double re = 0;
+                    double im = 0;
+                    for (int j = 0; j < width; ++j) {
+                        re += row[j] * x[from + j].real();
+                        im += row[j] * x[from + j].imag();
+                    }
+                    flux[first + i] += Complex(re, im);
+                }
+            }
+            if (far_[t].empty()) {
+                continue;
+            }
+            std::array<Complex, Moments> c{};
+            for (const FarLink& f : far_[t]) {
+                const Complex* q = &moments[f.Source][f.Mirror ? Moments : 0];
+                for (int a = 0; a < Moments; ++a) {
+                    for (int b = 0; b < Moments; ++b) {
+                        c[a] += f.G[a][b] * q[b];
+                    }
+                }
+            }
+            for (int i = 0; i < count; ++i) {
+                const Filament& fi = filaments_[first + i];
+                const auto b = Basis(fi.Radius - centres_[t].Radius, fi.Z - centres_[t].Z);
+                Complex sum = 0;
+                for (int a = 0; a < Moments; ++a) {
+                    sum += b[a] * c[a];
+                }
+                flux[first + i] += sum;
+            }
+        }
+    }
+
+    // The coupling of a target centred at (r, z) and a source centred at (R, Z) through
+    // their moments: Maxwell's mutual inductance and its derivatives up to the second in
+    // each turn's place, by central differences of step step_ on a 3 × 3 grid about each.
+    FarLink Link(int source, bool mirror, double r, double z, double R, double Z) const {
+        FarLink f{source, mirror, {}};
+        const double h = step_;
+        double m[3][3][3][3]; // target r, z; source r, z offsets −h, 0, +h
+        for (int a = 0; a < 3; ++a) {
+            for (int b = 0; b < 3; ++b) {
+                for (int c = 0; c < 3; ++c) {
+                    for (int d = 0; d < 3; ++d) {
+                        m[a][b][c][d] = physics::LoopMutual(r + (a - 1) * h, R + (c - 1) * h,
+                                                            z + (b - 1) * h - Z - (d - 1) * h);
+                    }
+                }
+            }
+        }
+        // The derivative of order (i, j) in one place's (r, z) as weights on its 3 × 3 grid.
+        using Stencil = std::array<std::array<double, 3>, 3>;
+        const auto stencil = [h](int k) {
+            const std::array<double, 3> value = {0, 1, 0};
+            const std::array<double, 3> first = {-1 / (2 * h), 0, 1 / (2 * h)};
+            const std::array<double, 3> second = {1 / (h * h), -2 / (h * h), 1 / (h * h)};
+            // Basis order: 1, dr, dz, dr², dr·dz, dz² (the halves are in the basis).
+            const std::array<double, 3>* along[Moments][2] = {{&value, &value}, {&first, &value},
+                                                              {&value, &first}, {&second, &value},
+                                                              {&first, &first}, {&value, &second}};
+            Stencil s{};
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) {
+                    s[i][j] = (*along[k][0])[i] * (*along[k][1])[j];
+                }
+            }
+            return s;
+        };
+        std::array<Stencil, Moments> stencils;
+        for (int k = 0; k < Moments; ++k) {
+            stencils[k] = stencil(k);
+        }
+        for (int p = 0; p < Moments; ++p) {
+            for (int q = 0; q < Moments; ++q) {
+                double sum = 0;
+                for (int a = 0; a < 3; ++a) {
+                    for (int b = 0; b < 3; ++b) {
+                        if (stencils[p][a][b] == 0) {
+                            continue;
+                        }
+                        for (int c = 0; c < 3; ++c) {
+                            for (int d = 0; d < 3; ++d) {
+                                sum += stencils[p][a][b] * stencils[q][c][d] * m[a][b][c][d];
+                            }
+                        }
+                    }
+                }
+                f.G[p][q] = sum;
+            }
+        }
+        return f;
+    }
+
+    // The near blocks and far links of every pair of turns.
+    void Fill(double reach) {
+        const int turns = static_cast<int>(turnWeight_.size());
+        near_.assign(turns, {});
+        far_.assign(turns, {});
+        for (int t = 0; t < turns; ++t) {
+            const Turn& ct = centres_[t];
+            for (int u = t; u < turns; ++u) {
+                const Turn& cu = centres_[u];
+                const bool directNear = std::hypot(ct.Radius - cu.Radius, ct.Z - cu.Z) < reach;
+                const bool mirrorNear =
+                    symmetric_ && std::hypot(ct.Radius - cu.Radius, ct.Z + cu.Z) < reach;
+                if (directNear || mirrorNear) {
+                    const int ft = turnStart_[t], nt = turnStart_[t + 1] - ft;
+                    const int fu = turnStart_[u], nu = turnStart_[u + 1] - fu;
+                    NearBlock tu{u, std::vector<double>(static_cast<size_t>(nt) * nu)};
+                    NearBlock ut{t, std::vector<double>(static_cast<size_t>(nu) * nt)};
+                    for (int i = 0; i < nt; ++i) {
+                        const Filament& a = filaments_[ft + i];
+                        for (int j = 0; j < nu; ++j) {
+                            const Filament& b = filaments_[fu + j];
+                            const double direct =
+                                !directNear ? 0
+                                : ft + i == fu + j
+                                    ? a.Self
+                                    : physics::LoopMutual(a.Radius, b.Radius, a.Z - b.Z);
+                            const double across =
+                                mirrorNear && (mirrored_[ft + i] || mirrored_[fu + j])
+                                    ? physics::LoopMutual(a.Radius, b.Radius, a.Z + b.Z)
+                                    : 0;
+                            tu.M[static_cast<size_t>(i) * nu + j] =
+                                direct + (mirrored_[fu + j] ? across : 0);
+                            ut.M[static_cast<size_t>(j) * nt + i] =
+                                direct + (mirrored_[ft + i] ? across : 0);
+                        }
+                    }
+                    near_[t].push_back(std::move(tu));
+                    if (u != t) {
+                        near_[u].push_back(std::move(ut));
+                    }
+                }
+                if (!directNear) {
+                    far_[t].push_back(Link(u, false, ct.Radius, ct.Z, cu.Radius, cu.Z));
+                    far_[u].push_back(Link(t, false, cu.Radius, cu.Z, ct.Radius, ct.Z));
+                }
+                if (symmetric_ && !mirrorNear) {
+                    // Every filament off the mid-plane has its mirror: a turn's mirror is
+                    // the whole turn reflected.
+                    far_[t].push_back(Link(u, true, ct.Radius, ct.Z, cu.Radius, -cu.Z));
+                    if (u != t) {
+                        far_[u].push_back(Link(t, true, cu.Radius, cu.Z, ct.Radius, -ct.Z));
+                    }
+                }
             }
         }
     }
@@ -384,7 +584,11 @@ private:
     std::vector<char> mirrored_;
     std::vector<int> turnWeight_;
     std::vector<int> turnStart_;
-    std::vector<double> m_; // reduced mutual inductances, row-major
+    std::vector<Turn> centres_; // of the turns solved for
+    std::vector<std::vector<NearBlock>> near_;
+    std::vector<std::vector<FarLink>> far_;
+    double step_ = 0;
+    bool symmetric_ = true;
 };
 
 } // namespace wendova::brute

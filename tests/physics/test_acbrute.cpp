@@ -34,6 +34,8 @@ private slots:
     void loneRingIsRayleigh();
     void lowFrequencyIsDc();
     void mirrorHalvesAgree();
+    void farTurnsByMoments_data();
+    void farTurnsByMoments();
 };
 
 void TestAcBrute::loneRingIsRayleigh_data() {
@@ -88,6 +90,46 @@ void TestAcBrute::mirrorHalvesAgree() {
         QVERIFY2(std::abs(a / b - 1) <= 1e-7,
                  qPrintable(QString("%1 against %2").arg(a, 0, 'g', 10).arg(b, 0, 'g', 10)));
     }
+}
+
+void TestAcBrute::farTurnsByMoments_data() {
+    // Turns coupled through their moments beyond `near` wire radii against every filament
+    // pair: a long close-wound layer (its mirror halves too) and a deep layered block.
+    QTest::addColumn<bool>("layered");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<double>("near");
+    QTest::newRow("layer of 60 at 1, beyond 6 radii") << false << 1.0 << 6.0;
+    QTest::newRow("layer of 60 at 3, beyond 8 radii") << false << 3.0 << 8.0;
+    QTest::newRow("6 layers of 4 at 1, beyond 6 radii") << true << 1.0 << 6.0;
+    QTest::newRow("6 layers of 4 at 2.5, beyond 6 radii") << true << 2.5 << 6.0;
+}
+
+void TestAcBrute::farTurnsByMoments() {
+    QFETCH(bool, layered);
+    QFETCH(double, q);
+    QFETCH(double, near);
+    std::vector<brute::Turn> turns;
+    if (layered) {
+        for (int layer = 0; layer < 6; ++layer) {
+            for (int i = 0; i < 4; ++i) {
+                turns.push_back(
+                    {(10 + layer * 2 * 0.866) * WireRadius, (2 * i + (layer % 2)) * WireRadius});
+            }
+        }
+    } else {
+        for (int i = 0; i < 60; ++i) {
+            turns.push_back({40 * WireRadius, (i - 29.5) * 2 * WireRadius});
+        }
+    }
+    const double cells = 2;
+    const brute::Winding every(turns, WireRadius, cells, WireRadius / q, !layered);
+    const brute::Winding moments(turns, WireRadius, cells, WireRadius / q, !layered,
+                                 near * WireRadius);
+    const double a = Ratio(every, q);
+    const double b = Ratio(moments, q);
+    // The part the proximity effect adds is held to 0.1 %.
+    QVERIFY2(std::abs((b - 1) / (a - 1) - 1) <= 1e-3,
+             qPrintable(QString("%1 against %2").arg(b, 0, 'g', 8).arg(a, 0, 'g', 8)));
 }
 
 QTEST_APPLESS_MAIN(TestAcBrute)

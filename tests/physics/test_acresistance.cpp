@@ -62,6 +62,8 @@ private slots:
     void deepWindingsByTheLayerField();
     void layeredDomain_data();
     void layeredDomain();
+    void medhurstProximityFactor_data();
+    void medhurstProximityFactor();
 };
 
 void TestAcResistance::againstBruteForce_data() {
@@ -266,17 +268,19 @@ void TestAcResistance::deepWindingsByTheLayerField() {
 
 void TestAcResistance::layeredDomain_data() {
     // Layers of 1 mm wire on a core 20 wire radii across; the brute force's layered coils
-    // reach 10 layers and radius/depth 3.
+    // reach 10 layers at radius/depth 6, and 30 layers at 3.
     QTest::addColumn<double>("layers");
     QTest::addColumn<double>("perLayer");
     QTest::addColumn<double>("q");
     QTest::addColumn<QString>("note");
     QTest::newRow("5 layers of 20 at 2 skin depths") << 5.0 << 20.0 << 2.0 << "";
     QTest::newRow("10 layers of 4 at 3 skin depths") << 10.0 << 4.0 << 3.0 << "";
-    QTest::newRow("5 layers of 20 at 5 skin depths") << 5.0 << 20.0 << 5.0 << "above 3 skin";
-    QTest::newRow("20 layers of 10 at 2 skin depths")
-        << 20.0 << 10.0 << 2.0 << "more than 10 layers";
-    QTest::newRow("20 layers of 10 at 0.8 skin depths") << 20.0 << 10.0 << 0.8 << "";
+    QTest::newRow("5 layers of 20 at 5 skin depths") << 5.0 << 20.0 << 5.0 << "";
+    QTest::newRow("5 layers of 20 at 8 skin depths") << 5.0 << 20.0 << 8.0 << "above 6 skin";
+    QTest::newRow("20 layers of 10 at 1.8 skin depths") << 20.0 << 10.0 << 1.8 << "";
+    QTest::newRow("20 layers of 10 at 4 skin depths")
+        << 20.0 << 10.0 << 4.0 << "more than 10 layers";
+    QTest::newRow("30 layers of 10 at 0.8 skin depths") << 30.0 << 10.0 << 0.8 << "";
 }
 
 void TestAcResistance::layeredDomain() {
@@ -298,6 +302,54 @@ void TestAcResistance::layeredDomain() {
         QVERIFY2(QString::fromStdString(EnglishNote(f.Note)).contains(note),
                  EnglishNote(f.Note).c_str());
     }
+}
+
+void TestAcResistance::medhurstProximityFactor_data() {
+    // Medhurst's proximity factor of one-layer coils: the coil's high-frequency resistance
+    // over that of the same wire straight, from his measurements smoothed over winding
+    // length / diameter and pitch / wire diameter (R. G. Medhurst, "H.F. resistance and
+    // self-capacitance of single-layer solenoids", Wireless Engineer 24, 1947, pp. 35-43
+    // and 80-92, the table of the proximity factor). His coils were long in turns and wide
+    // against the wire; here 100 wire diameters across at radius/depth 20. Only the pitches
+    // he wound spaced are held (1.67 to 10 wire diameters): his touching and nearly
+    // touching columns were extrapolated beyond his coils, and the figure, which the brute
+    // force holds for touching turns up to radius/depth 20, lies far above them there.
+    QTest::addColumn<double>("lengthOverDiameter");
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<double>("factor");
+    struct Row {
+        double Shape;
+        double Factors[6];
+    };
+    constexpr double Pitches[6] = {1.667, 2, 2.5, 3.333, 5, 10};
+    constexpr Row Table[] = {
+        {0.4, {1.83, 1.54, 1.33, 1.21, 1.08, 1.03}}, {1, {1.94, 1.67, 1.45, 1.24, 1.10, 1.03}},
+        {2, {1.98, 1.74, 1.50, 1.28, 1.13, 1.04}},   {4, {2.01, 1.78, 1.54, 1.32, 1.15, 1.04}},
+        {10, {2.10, 1.83, 1.58, 1.35, 1.17, 1.04}},
+    };
+    for (const Row& r : Table) {
+        for (int i = 0; i < 6; ++i) {
+            QTest::addRow("length/diameter %g, pitch %g", r.Shape, Pitches[i])
+                << r.Shape << Pitches[i] << r.Factors[i];
+        }
+    }
+}
+
+void TestAcResistance::medhurstProximityFactor() {
+    // The figure over Rayleigh's lone wire at radius/depth 20 is the proximity factor: within
+    // 5 % of Medhurst's for every spaced coil of his table held here.
+    QFETCH(double, lengthOverDiameter);
+    QFETCH(double, pitch);
+    QFETCH(double, factor);
+    const double diameter = 100 * Wire;
+    const double turns = lengthOverDiameter * diameter / (pitch * Wire);
+    const WindingResistance w(OneLayerWinding{turns, diameter - Wire, Wire, pitch * Wire});
+    const double q = 20;
+    const Figure f = w.Factor(FrequencyFor(q, Wire / 2));
+    QCOMPARE(f.State, Validity::Within);
+    const double proximity = f.Value / SkinEffectRatio(q);
+    QVERIFY2(std::abs(proximity / factor - 1) <= 0.05,
+             qPrintable(QString("%1 against %2").arg(proximity, 0, 'f', 3).arg(factor)));
 }
 
 QTEST_APPLESS_MAIN(TestAcResistance)
