@@ -13,6 +13,7 @@
 #include "ui/noticeframe.h"
 #include "ui/resultpanel.h"
 #include "ui/svgicon.h"
+#include "ui/svgpicture.h"
 #include "ui/twips.h"
 #include "ui/x11.h"
 
@@ -235,6 +236,9 @@ bool MainWindow::Speak(std::string_view code) {
     NameControls(controls, MainWindowAccessibleNames(), *words);
     for (PanelId panel : AllPanels) {
         controls_.Panel(panel)->Speak(*words);
+    }
+    for (SvgPicture* diagram : findChildren<SvgPicture*>()) {
+        diagram->Speak(*words);
     }
     platform_.Speak(*words);
     languageMenu_->setTitle(Words(*words, WordId::LanguageMenu));

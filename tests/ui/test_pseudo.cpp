@@ -3,6 +3,7 @@
 // shows walked, in every mode, with its menus, its messages and a report.
 #include "tests/ui/windowdriver.h"
 #include "ui/entryfield.h"
+#include "ui/svgpicture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -68,6 +69,13 @@ public:
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             for (int i = 0; i < combo->count(); ++i) {
                 Check(where, combo->itemText(i));
+            }
+        }
+        if (auto* diagram = qobject_cast<SvgPicture*>(widget)) {
+            static const QRegularExpression label(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+            const QString source = QString::fromUtf8(diagram->Source());
+            for (const QRegularExpressionMatch& match : label.globalMatch(source)) {
+                Check(where + " label", match.captured(1));
             }
         }
         // A field's own text is what the user typed.
@@ -221,6 +229,7 @@ void TestPseudo::walkFindsAWordFromElsewhere() {
     Walk walk;
     walk.Window(window.get());
     QVERIFY(walk.Escaped.join(QLatin1Char('\n')).contains(QStringLiteral("Calculate")));
+    QVERIFY(walk.Escaped.join(QLatin1Char('\n')).contains(QStringLiteral("Wire Diameter")));
     Walk numbers;
     numbers.Check(QStringLiteral("gauge"), QStringLiteral("24 AWG – 0.511 mm"));
     numbers.Check(QStringLiteral("unit"), QStringLiteral(" µH"));
