@@ -99,7 +99,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool qtOptionsRemoved,
     if (parser.isSet(language) && !chosen) {
         return {CommandLineRequest::Wrong,
                 Say(words, WordId::UnknownLanguage, {ProgramName, asked, Codes()}) +
-                    QLatin1Char('\n'),
+                    QLatin1Char('\n') + Usage(words),
                 std::nullopt};
     }
     if (!qtOptionsRemoved) {
