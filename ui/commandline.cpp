@@ -51,8 +51,11 @@ QString Usage(const Catalogue& words) {
                    Say(words, WordId::CommandLineDescription, {QStringLiteral(WENDOVA_VERSION)}) +
                    QStringLiteral("\n\n") + Say(words, WordId::CommandLineOptions) +
                    QLatin1Char('\n');
+    // A description's further lines stand under its first.
+    const QString indent(width + 4, QLatin1Char(' '));
     for (const OptionHelp& option : options) {
-        text += QStringLiteral("  ") + option.Names.leftJustified(width + 2) + option.Description +
+        text += QStringLiteral("  ") + option.Names.leftJustified(width + 2) +
+                QString(option.Description).replace(QLatin1String("\n"), QLatin1Char('\n') + indent) +
                 QLatin1Char('\n');
     }
     return text;
@@ -60,7 +63,8 @@ QString Usage(const Catalogue& words) {
 
 CommandLine Wrong(const Catalogue& words, WordId error, const QString& what) {
     return {CommandLineRequest::Wrong,
-            Say(words, error, {ProgramName, what}) + QLatin1Char('\n') + Usage(words)};
+            Say(words, error, {ProgramName, what}) + QLatin1Char('\n') + Usage(words),
+            std::nullopt};
 }
 
 } // namespace
@@ -86,19 +90,20 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool qtOptionsRemoved,
         Catalogue::Of(StartLanguage(chosen, variable)).value_or(Catalogue());
 
     if (parser.isSet(help)) {
-        return {CommandLineRequest::Help, Usage(words)};
+        return {CommandLineRequest::Help, Usage(words), std::nullopt};
     }
     if (parser.isSet(version)) {
         return {CommandLineRequest::Version,
-                QStringLiteral("Wendova %1\n").arg(QStringLiteral(WENDOVA_VERSION))};
+                QStringLiteral("Wendova %1\n").arg(QStringLiteral(WENDOVA_VERSION)), std::nullopt};
     }
     if (parser.isSet(language) && !chosen) {
         return {CommandLineRequest::Wrong,
                 Say(words, WordId::UnknownLanguage, {ProgramName, asked, Codes()}) +
-                    QLatin1Char('\n')};
+                    QLatin1Char('\n') + Usage(words),
+                std::nullopt};
     }
     if (!qtOptionsRemoved) {
-        return {.Language = chosen};
+        return {CommandLineRequest::OpenWindow, QString(), chosen};
     }
     if (!understood) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -108,7 +113,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool qtOptionsRemoved,
     if (!parser.positionalArguments().isEmpty()) {
         return Wrong(words, WordId::UnexpectedArgument, parser.positionalArguments().front());
     }
-    return {.Language = chosen};
+    return {CommandLineRequest::OpenWindow, QString(), chosen};
 }
 
 int ExitStatus(CommandLineRequest request) {

@@ -13,6 +13,7 @@
 #include "ui/noticeframe.h"
 #include "ui/resultpanel.h"
 #include "ui/svgicon.h"
+#include "ui/svgpicture.h"
 #include "ui/twips.h"
 #include "ui/x11.h"
 
@@ -47,27 +48,28 @@ bool LeavesCopyToWindow(QObject* watched, QEvent* event) {
            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
 }
 
-// The words of a field's standard menu, by the toolkit's names for its actions.
-struct EditWords {
-    const char* Action;
-    WordId Words;
-};
-constexpr EditWords StandardEdits[] = {
-    {"edit-cut", WordId::EditCut},       {"edit-copy", WordId::EditCopy},
-    {"edit-paste", WordId::EditPaste},   {"delete", WordId::EditDelete},
-    {"select-all", WordId::EditSelectAll},
-};
+// The words of an editable field's standard menu, in the toolkit's order of its entries
+// (Undo and Redo taken out: ui/entryfield).
+constexpr WordId StandardEdits[] = {WordId::EditCut, WordId::EditCopy, WordId::EditPaste,
+                                    WordId::EditDelete, WordId::EditSelectAll};
 
-// Says the standard entries of a field's menu in `words`, keeping their shortcuts.
+// Says the standard entries of a field's menu in `words`, keeping their shortcuts; a menu
+// of other entries than the toolkit's five is left as it is.
 void SpeakStandardMenu(QMenu& menu, const Catalogue& words) {
+    QList<QAction*> entries;
     for (QAction* action : menu.actions()) {
-        for (const EditWords& edit : StandardEdits) {
-            if (action->objectName() == QLatin1String(edit.Action)) {
-                const qsizetype tab = action->text().indexOf(QLatin1Char('\t'));
-                action->setText(QString::fromUtf8(words(edit.Words)) +
-                                (tab < 0 ? QString() : action->text().mid(tab)));
-            }
+        if (!action->isSeparator()) {
+            entries.append(action);
         }
+    }
+    if (entries.size() != static_cast<qsizetype>(std::size(StandardEdits))) {
+        return;
+    }
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QAction* action = entries[i];
+        const qsizetype tab = action->text().indexOf(QLatin1Char('\t'));
+        action->setText(QString::fromUtf8(words(StandardEdits[i])) +
+                        (tab < 0 ? QString() : action->text().mid(tab)));
     }
 }
 
@@ -237,6 +239,9 @@ bool MainWindow::Speak(std::string_view code) {
     NameControls(controls, MainWindowAccessibleNames(), *words);
     for (PanelId panel : AllPanels) {
         controls_.Panel(panel)->Speak(*words);
+    }
+    for (SvgPicture* diagram : findChildren<SvgPicture*>()) {
+        diagram->Speak(*words);
     }
     platform_.Speak(*words);
     languageMenu_->setTitle(Words(*words, WordId::LanguageMenu));

@@ -3,7 +3,9 @@
 
 #include "ui/svgicon.h"
 
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QLatin1String>
 #include <QPaintDevice>
 #include <QPainter>
@@ -21,6 +23,52 @@ SvgPicture::SvgPicture(const QString& file, QWidget* parent) : QWidget(parent), 
 
 SvgPicture::~SvgPicture() = default;
 
+namespace {
+
+// The diagrams' labels: the ids of their text elements and the words they say.
+struct Label {
+    const char* Id;
+    WordId Words;
+};
+constexpr Label Labels[] = {
+    {"wire-diameter", WordId::DiagramWireDiameter}, {"turn-interval", WordId::DiagramTurnInterval},
+    {"coil-length", WordId::DiagramCoilLength},     {"coil-diameter", WordId::DiagramCoilDiameter},
+    {"coil-depth", WordId::DiagramCoilDepth},       {"core-length", WordId::DiagramCoreLength},
+    {"core-diameter", WordId::DiagramCoreDiameter},
+};
+
+QByteArray FileText(const QString& file) {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+} // namespace
+
+void SvgPicture::Speak(const Catalogue& words) {
+    QByteArray said;
+    if (words.Code() != EnglishCode) {
+        QString text = QString::fromUtf8(FileText(file_));
+        for (const Label& label : Labels) {
+            const QRegularExpression element(QStringLiteral("(<text id=\"%1\"[^>]*>)[^<]*(</text>)")
+                                                 .arg(QLatin1String(label.Id)));
+            const QString spoken = QString::fromUtf8(words(label.Words)).toHtmlEscaped();
+            text.replace(element, QStringLiteral("\\1") + spoken + QStringLiteral("\\2"));
+        }
+        said = text.toUtf8();
+    }
+    if (said == said_) {
+        return;
+    }
+    said_ = said;
+    renderer_.reset();
+    drawn_ = QPixmap();
+    update();
+}
+
+QByteArray SvgPicture::Source() const {
+    return said_.isEmpty() ? FileText(file_) : said_;
+}
+
 void SvgPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, Drawing(DevicePixelRatio(painter)));
@@ -35,7 +83,7 @@ QPixmap SvgPicture::Drawing(qreal ratio) {
     }
     // At one device pixel to a logical pixel the drawing kept beside the file shows the
     // same pixels, without parsing the file or laying out its text.
-    if (ratio == 1) {
+    if (ratio == 1 && said_.isEmpty()) {
         const QResource kept(KeptDrawing(file_));
         const QByteArray bytes = kept.isValid() ? kept.uncompressedData() : QByteArray();
         if (bytes.size() == qsizetype(pixels.width()) * pixels.height() * 3) {
@@ -46,7 +94,8 @@ QPixmap SvgPicture::Drawing(qreal ratio) {
         }
     }
     if (!renderer_) {
-        renderer_ = std::make_unique<QSvgRenderer>(file_);
+        renderer_ = said_.isEmpty() ? std::make_unique<QSvgRenderer>(file_)
+                                    : std::make_unique<QSvgRenderer>(said_);
     }
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "words/catalogue.h"
+
 class QSvgRenderer;
 
 namespace wendova {
@@ -27,6 +29,12 @@ public:
     SvgPicture(const QString& file, QWidget* parent = nullptr);
     ~SvgPicture() override;
 
+    // Draws the labels of the file's text elements that name a word (their ids) in
+    // `words`; English draws the file as it stands.
+    void Speak(const Catalogue& words);
+    // The file's text as drawn, labels said: the tests read it.
+    QByteArray Source() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -34,6 +42,8 @@ private:
     QPixmap Drawing(qreal ratio);
 
     QString file_;
+    // The file's text with its labels said, when not English.
+    QByteArray said_;
     std::unique_ptr<QSvgRenderer> renderer_;
     QPixmap drawn_;
 };

@@ -76,7 +76,7 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaMenu(WebWindow* window, const char* fiel
     const std::optional<wendova::FieldId> id = wendova::names::Named(wendova::names::Fields, field);
     const wendova::FieldMenu* menu = id ? wendova::MenuOf(*id) : nullptr;
     if (menu != nullptr) {
-        window->Text = menu->Caption;
+        window->Text = std::string(window->Control.Words()(menu->Caption));
         for (const wendova::MenuEntry& entry : window->Control.MenuEntries(*id)) {
             window->Text += '\n' + entry.Label;
         }

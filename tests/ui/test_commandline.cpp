@@ -56,6 +56,14 @@ void TestCommandLine::printsAndExits_data() {
                             << "" << QStringList{};
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: wendova [options]"
                         << "" << QStringList{};
+    QTest::newRow("--help in the locale's language")
+        << QStringList{"--help"} << 0 << "Uso: wendova [opciones]" << "" << QStringList{"LANG=es_ES.UTF-8"};
+    QTest::newRow("--help in English under C")
+        << QStringList{"--help"} << 0 << "Usage: wendova [options]" << ""
+        << QStringList{"LANGUAGE=de", "LC_ALL=C", "LANG=de_DE.UTF-8"};
+    QTest::newRow("an unknown language, before a display")
+        << QStringList{"--language", "fr"} << 2 << ""
+        << "wendova: no language 'fr': choose one of en, de, es\n" << QStringList{};
     QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "" << QStringList{};
     QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "" << QStringList{};
     // A wrong option is known for one once Qt has taken its own: with a display.
@@ -85,7 +93,8 @@ void TestCommandLine::printsAndExits() {
     }
     if (arguments.front().startsWith("-h") || arguments.front() == "--help") {
         QVERIFY(run.Out.contains("--version"));
-        QVERIFY(run.Out.contains("MIT license"));
+        QVERIFY(run.Out.contains("--language"));
+        QVERIFY(run.Out.contains("MIT"));
     }
 }
 
