@@ -31,6 +31,14 @@ const MultilayerCoil Layered{.Turns = 141,
                              .WireDiameter = 0.0005,
                              .Inductance = 1e-4,
                              .Resistance = 0.4551};
+// Eleven layers: past ten layers the AC resistance is held to fewer skin depths.
+const MultilayerCoil Deep{.Turns = 441,
+                          .TurnsPerLayer = 40,
+                          .CoreDiameter = 0.01,
+                          .CoreLength = 0.02,
+                          .WireDiameter = 0.0005,
+                          .Inductance = 1e-3,
+                          .Resistance = 2};
 
 // The figures of the coil at `fraction` of its self-resonance (its default frequency
 // for 0).
@@ -65,7 +73,8 @@ const Case Cases[] = {{"one layer, spaced, default", Spaced, 0},
                       {"one layer, spaced, near resonance", Spaced, 0.7},
                       {"one layer, spaced, above resonance", Spaced, 2},
                       {"multilayer, near resonance", Layered, 0.7},
-                      {"multilayer, above resonance", Layered, 1.5}};
+                      {"multilayer, above resonance", Layered, 1.5},
+                      {"eleven layers, above resonance", Deep, 1.5}};
 
 } // namespace
 
