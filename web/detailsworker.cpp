@@ -159,7 +159,8 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(DetailsWorker* worker, const c
                                  kept.Figures.Frequency, "Hz", kept.Mark))}) +
                 '\n';
     }
-    for (const wendova::DetailsRow& row : wendova::DetailsTable(kept.Figures, voice, kept.WireNote)) {
+    for (const wendova::DetailsRow& row :
+         wendova::DetailsTable(kept.Figures, voice, kept.WireNote)) {
         reply += row.Figure + '\t' + row.Value + '\t' + row.Note + '\t' +
                  (row.Outside ? '1' : '0') + '\n';
     }

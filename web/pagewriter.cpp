@@ -42,12 +42,9 @@ constexpr wendova::WordId PageWordIds[] = {
 #define WORD(id, english) wendova::WordId::id,
 #include "words/web.def"
 #undef WORD
-    wendova::WordId::DetailsWindowTitle,
-    wendova::WordId::PlotNothing,
-    wendova::WordId::PlotFrequencyAxis,
-    wendova::WordId::PlotImpedanceAxis,
-    wendova::WordId::PlotFrequencyMark,
-    wendova::WordId::PlotResonanceMark,
+    wendova::WordId::DetailsWindowTitle, wendova::WordId::PlotNothing,
+    wendova::WordId::PlotFrequencyAxis,  wendova::WordId::PlotImpedanceAxis,
+    wendova::WordId::PlotFrequencyMark,  wendova::WordId::PlotResonanceMark,
 };
 
 // A word as the page shows it: the page offers no access keys, so the & that marks one

@@ -150,7 +150,8 @@ namespace {
 // Whether an HTML entity ("&amp;", "&#177;") starts at `at`.
 bool EntityAt(std::string_view text, std::size_t at) {
     std::size_t i = at + 1;
-    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) != 0 || text[i] == '#')) {
+    while (i < text.size() &&
+           (std::isalnum(static_cast<unsigned char>(text[i])) != 0 || text[i] == '#')) {
         ++i;
     }
     return i > at + 1 && i < text.size() && text[i] == ';';
