@@ -98,7 +98,7 @@ void Controller::UnitSelected() {
 }
 
 void Controller::ShowDetails(PanelId panel) {
-    if (const std::optional<DetailsRequest> request = DetailsRequestOn(state_, panel)) {
+    if (const std::optional<DetailsRequest> request = DetailsRequestOn(state_, panel, words_)) {
         platform_.ShowDetails(*request);
     }
 }

@@ -13,14 +13,14 @@
 
 namespace wendova {
 
-std::optional<DetailsRequest> DetailsRequestOn(const CalcState& state, PanelId panel) {
+std::optional<DetailsRequest> DetailsRequestOn(const CalcState& state, PanelId panel,
+                                               const Catalogue& words) {
     const std::optional<CoilResult>& coil = CoilOn(state, panel);
     if (!coil) {
         return std::nullopt;
     }
     const double wireMetres = std::visit([](const auto& c) { return c.WireDiameter; }, *coil);
     const char mark = ReportMark(state.Mark);
-    const Catalogue words;
     return DetailsRequest{.Panel = panel,
                           .Coil = *coil,
                           .Question = QuestionOn(state, panel),
@@ -74,7 +74,7 @@ std::vector<std::string> DetailsReply(const CalcState& state, PanelId panel,
 
 DetailsShown DetailsShownOn(const CalcState& state, PanelId panel,
                             const std::optional<std::string>& hertz, const Catalogue& words) {
-    const std::optional<DetailsRequest> request = DetailsRequestOn(state, panel);
+    const std::optional<DetailsRequest> request = DetailsRequestOn(state, panel, words);
     if (!request) {
         return {};
     }

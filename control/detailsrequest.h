@@ -30,8 +30,10 @@ struct DetailsRequest {
     std::string WireNote = {};
 };
 
-// The request for the answer `panel` shows; none when it shows none.
-std::optional<DetailsRequest> DetailsRequestOn(const CalcState& state, PanelId panel);
+// The request for the answer `panel` shows, its wire's note in `words`; none when it
+// shows none.
+std::optional<DetailsRequest> DetailsRequestOn(const CalcState& state, PanelId panel,
+                                               const Catalogue& words = Catalogue());
 
 // The figures of the request's coil at the default frequency (below the self-resonance).
 // Takes long for a winding of thousands of turns: the window calls it off its thread.

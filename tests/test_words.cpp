@@ -154,6 +154,9 @@ private slots:
     void PseudoLanguageMarksEveryText() {
         QCOMPARE(PseudoWords("Wire = %1 mm"), std::string("[Ŵîŕé = %1 ɱɱ~~]"));
         QCOMPARE(PseudoWords("<b>Hi</b> &amp; ±"), std::string("[<b>Ĥî</b> &amp; ±]"));
+        // The & before a menu entry's key marks no entity: the word after it is words.
+        QCOMPARE(PseudoWords("Cu&t"), std::string("[Çû&ţ~]"));
+        QCOMPARE(PseudoWords("&Copy & paste"), std::string("[&Çôþý & þàšţé~~~]"));
         QCOMPARE(PseudoWords(""), std::string());
         const std::optional<Catalogue> pseudo = Catalogue::Of(PseudoCode);
         QVERIFY(pseudo);

@@ -6,6 +6,7 @@
 // (web/webwindow.cpp), which both copies lay out alike, being one build.
 #include "web/detailsworker.h"
 
+#include "calc/say.h"
 #include "control/coildetails.h"
 #include "control/detailsrequest.h"
 #include "control/detailstable.h"
@@ -127,12 +128,13 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaWorkOutDetails(DetailsWorker* worker, co
 
 // The kept figures at the frequency typed, read with their decimal mark in the unit of
 // the given power of ten: an accepted one moves them to it, a refused one leaves them
-// where they are. The first line says which: "accepted", or "refused", the reason and
-// the frequency the figures are for ("The figures are for …."), separated by tabs. Then
-// the table as the desktop's details window shows it, a line a row: its figure, value,
-// note and 1 when outside its method's range (0 within), separated by tabs; then an
-// empty line and the curve of |Z| (ImpedanceText). Nothing before the figures are
-// worked out.
+// where they are. The first line says which: "accepted", or "refused" and a tab before
+// the reason and the frequency the figures are for, in one line ("Frequency refused:
+// above 10 GHz. The figures are for 1 MHz."). Then the table as the desktop's details
+// window shows it, a line a row: its figure, value, note and 1 when outside its
+// method's range (0 within), separated by tabs; then an empty line and the curve of |Z|
+// (ImpedanceText). Words in the page's language; nothing before the figures are worked
+// out.
 EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(DetailsWorker* worker, const char* frequency,
                                                   int unitPower) {
     worker->Reply.clear();
@@ -140,6 +142,7 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(DetailsWorker* worker, const c
         return worker->Reply.c_str();
     }
     WorkerDetails& kept = *worker->Details;
+    const wendova::Voice voice{&kept.Words, kept.Mark};
     const wendova::FrequencyReading reading = wendova::ReadFrequency(
         frequency, kept.Mark, static_cast<wendova::FrequencyUnit>(unitPower));
     std::string& reply = worker->Reply;
@@ -147,14 +150,17 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(DetailsWorker* worker, const c
         wendova::MoveDetails(kept.Figures, reading.Hertz);
         reply = "accepted\n";
     } else {
-        const std::string frequency[] = {
-            wendova::EngineeringText(kept.Figures.Frequency, "Hz", kept.Mark)};
-        reply = "refused\t" + wendova::RefusalText(*reading.Refusal) + '\t' +
-                wendova::Fill(kept.Words(wendova::WordId::PageFiguresAreFor), frequency) + '\n';
+        reply = "refused\t" +
+                wendova::Say(voice, wendova::WordId::DetailsWindowRefused,
+                             {wendova::WordArg::Words(wendova::RefusalWords(*reading.Refusal))}) +
+                ' ' +
+                wendova::Say(voice, wendova::WordId::DetailsWindowFiguresFor,
+                             {wendova::WordArg::Verbatim(wendova::EngineeringText(
+                                 kept.Figures.Frequency, "Hz", kept.Mark))}) +
+                '\n';
     }
-    const wendova::Catalogue english;
     for (const wendova::DetailsRow& row :
-         wendova::DetailsTable(kept.Figures, wendova::Voice{&english, kept.Mark}, kept.WireNote)) {
+         wendova::DetailsTable(kept.Figures, voice, kept.WireNote)) {
         reply += row.Figure + '\t' + row.Value + '\t' + row.Note + '\t' +
                  (row.Outside ? '1' : '0') + '\n';
     }

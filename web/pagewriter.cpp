@@ -36,16 +36,33 @@ constexpr std::string_view WindowMark = "<!--window-->";
 constexpr std::string_view HelpMark = "<!--help-->";
 constexpr std::string_view WordsMark = "<!--words-->";
 
-// The words of the page's own markup and script: the list of web/.
+// The words of the page's own markup and script: the list of web/, and the desktop's
+// words its script says as the desktop's details window does (its title, its plot's).
 constexpr wendova::WordId PageWordIds[] = {
 #define WORD(id, english) wendova::WordId::id,
 #include "words/web.def"
 #undef WORD
+    wendova::WordId::DetailsWindowTitle, wendova::WordId::PlotNothing,
+    wendova::WordId::PlotFrequencyAxis,  wendova::WordId::PlotImpedanceAxis,
+    wendova::WordId::PlotFrequencyMark,  wendova::WordId::PlotResonanceMark,
 };
+
+// A word as the page shows it: the page offers no access keys, so the & that marks one
+// in a menu's or a label's words is left out ("&&" is a plain &).
+std::string Shown(std::string_view words) {
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == '&' && i + 1 < words.size()) {
+            ++i;
+        }
+        out += words[i];
+    }
+    return out;
+}
 
 // English, as the page is written before its script dresses it in the user's language.
 std::string English(wendova::WordId id) {
-    return std::string(wendova::EnglishWords(id));
+    return Shown(wendova::EnglishWords(id));
 }
 
 std::string Escaped(std::string_view text) {
@@ -75,7 +92,7 @@ std::string Escaped(std::string_view text) {
 // the label that captions it or the name it is known by.
 struct Extras : wendova::page::Relations {
     std::map<std::string, std::string> LabelFor; // label -> control
-    std::map<std::string, std::string> Names;
+    std::map<std::string, wendova::WordId> Names;
     // control -> the controls within it that describe it (a notice's bar)
     std::map<std::string, std::vector<std::string>> Describers;
     // The window as the calculator's start-up leaves it.
@@ -99,7 +116,7 @@ Extras ReadExtras() {
             extras.CaptionedBy[row.Control] = row.Label;
             extras.LabelFor[row.Label] = row.Control;
         } else {
-            extras.Names[row.Control] = std::string(wendova::EnglishWords(*row.Name));
+            extras.Names[row.Control] = *row.Name;
         }
     }
     for (const ControlRow& row : wendova::MainWindowControls()) {
@@ -119,6 +136,18 @@ std::string Attribute(const char* name, const std::string& value) {
 // The word an element shows, by which the page's script dresses it in the user's language.
 std::string WordAttribute(wendova::WordId id) {
     return Attribute("data-word", std::string(wendova::WordName(id)));
+}
+
+// The word an element shows, said with `text` as its argument where the row gives one
+// (data-word-arg), as the page's script says it again in another language; nothing for a
+// row without words, or one whose caption the calculator's start-up sets, being then
+// the calculator's to say.
+std::string CaptionWord(const ControlRow& row, const std::string* started) {
+    if (!row.Caption || started != nullptr) {
+        return {};
+    }
+    return WordAttribute(*row.Caption) +
+           (row.Text != nullptr ? Attribute("data-word-arg", row.Text) : std::string());
 }
 
 // The ids of the elements that describe a control, space-separated; data-units keeps a
@@ -153,15 +182,24 @@ std::string TabIndex(const Extras& extras, const std::string& name) {
                      found == extras.TabIndex.end() ? "-1" : std::to_string(found->second));
 }
 
-std::string AccessibleName(const Extras& extras, const std::string& name) {
+// The name of a control that shows no caption, and its word: data-word-label, or for a
+// panel, which the page's script names by its answer too, data-word-name.
+std::string AccessibleName(const Extras& extras, const std::string& name,
+                           const char* wordAttribute = "data-word-label") {
     const auto found = extras.Names.find(name);
-    return found == extras.Names.end() ? std::string() : Attribute("aria-label", found->second);
+    return found == extras.Names.end()
+               ? std::string()
+               : Attribute("aria-label", English(found->second)) +
+                     Attribute(wordAttribute, std::string(wendova::WordName(found->second)));
 }
 
-// A picture's text for those who cannot see it.
+// A picture's text for those who cannot see it, and its word (data-word-alt).
 std::string AltText(const Extras& extras, const std::string& name) {
     const auto found = extras.Names.find(name);
-    return Attribute("alt", found == extras.Names.end() ? std::string() : found->second);
+    return found == extras.Names.end()
+               ? Attribute("alt", "")
+               : Attribute("alt", English(found->second)) +
+                     Attribute("data-word-alt", std::string(wendova::WordName(found->second)));
 }
 
 // What the page calls in the calculator (web/webwindow.cpp) when a control is used: a
@@ -191,13 +229,13 @@ std::string CallOf(std::string_view name) {
 // context menu's two actions, within reach of a finger and of the eye.
 std::string PanelActions(const std::string& panel, const Extras& extras) {
     return "<div" + Attribute("id", panel + "Actions") + " class=\"actions\" role=\"group\"" +
-           AccessibleName(extras, panel) + Attribute("data-panel", panel) +
+           AccessibleName(extras, panel, "data-word-name") + Attribute("data-panel", panel) +
            " hidden><button type=\"button\" class=\"action\" data-action=\"details\"" +
            WordAttribute(wendova::WordId::PageDetails) + ">" +
            Escaped(English(wendova::WordId::PageDetails)) +
            "</button><button type=\"button\" class=\"action\" data-action=\"copy\"" +
-           WordAttribute(wendova::WordId::PageCopy) + ">" + Escaped(English(wendova::WordId::PageCopy)) +
-           "</button></div>";
+           WordAttribute(wendova::WordId::CopyAction) + ">" +
+           Escaped(English(wendova::WordId::CopyAction)) + "</button></div>";
 }
 
 // A list's entries as the start-up fills it.
@@ -220,6 +258,7 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
     const std::string* started = Find(extras.Start.Captions, name);
     const std::string caption =
         Escaped(started != nullptr ? *started : wendova::ShownText(row, wendova::Catalogue()));
+    const std::string word = CaptionWord(row, started);
     const std::string id = Attribute("id", name);
     const bool* visible = Find(extras.Start.Visible, name);
     const std::string hidden = (visible != nullptr ? !*visible : row.Hidden) ? " hidden" : "";
@@ -229,22 +268,23 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
     case ControlKind::Frame:
         return "<div" + id + " class=\"frame\" role=\"group\"" +
                Attribute("aria-labelledby", name + "Title") + hidden + "><span" +
-               Attribute("id", name + "Title") + " class=\"title\">" + caption + "</span>";
+               Attribute("id", name + "Title") + " class=\"title\"" + word + ">" + caption +
+               "</span>";
     case ControlKind::Option:
         return "<div" + Attribute("id", name + "Box") + " class=\"option\"" + hidden +
                "><input type=\"radio\"" + id + Attribute("name", row.Parent ? row.Parent : "") +
                TabIndex(extras, name) + checked + "><label" + Attribute("for", name) +
-               Attribute("id", name + "Caption") + ">" + caption + "</label></div>";
+               Attribute("id", name + "Caption") + word + ">" + caption + "</label></div>";
     case ControlKind::Picture:
         return "<img" + id + " class=\"picture\" src=\"icon.svg\"" + AltText(extras, name) +
                hidden + ">";
     case ControlKind::Label: {
         const auto buddy = extras.LabelFor.find(name);
         if (buddy != extras.LabelFor.end()) {
-            return "<label" + id + Attribute("for", buddy->second) + " class=\"label\"" + hidden +
-                   ">" + caption + "</label>";
+            return "<label" + id + Attribute("for", buddy->second) + " class=\"label\"" + word +
+                   hidden + ">" + caption + "</label>";
         }
-        return "<span" + id + " class=\"label\"" + hidden + ">" + caption + "</span>";
+        return "<span" + id + " class=\"label\"" + word + hidden + ">" + caption + "</span>";
     }
     case ControlKind::Field:
         return "<input type=\"text\"" + id + " class=\"field\"" +
@@ -259,16 +299,17 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
         return "<img" + id + " class=\"image\"" + Attribute("src", row.Text) +
                AltText(extras, name) + hidden + ">";
     case ControlKind::Button:
-        return "<button type=\"button\"" + id + " class=\"button\"" + CallOf(name) +
+        return "<button type=\"button\"" + id + " class=\"button\"" + CallOf(name) + word +
                TabIndex(extras, name) + hidden + ">" + caption + "</button>";
     case ControlKind::Panel:
-        return "<div" + id + " class=\"panel\" role=\"region\"" + AccessibleName(extras, name) +
-               hidden + "></div>\n" + PanelActions(name, extras);
+        return "<div" + id + " class=\"panel\" role=\"region\"" +
+               AccessibleName(extras, name, "data-word-name") + hidden + "></div>\n" +
+               PanelActions(name, extras);
     case ControlKind::Notice:
         return "<div" + id + " class=\"notice\" role=\"button\"" + CallOf(name) +
                Attribute("aria-labelledby", name + "Title") + DescribedBy(extras, name) +
                TabIndex(extras, name) + hidden + "><span" + Attribute("id", name + "Title") +
-               " class=\"title\">" + caption + "</span>";
+               " class=\"title\"" + word + ">" + caption + "</span>";
     case ControlKind::Bar:
         return "<div" + id + " class=\"bar\" role=\"img\"" + AccessibleName(extras, name) + hidden +
                "></div>";
@@ -288,12 +329,13 @@ void WriteHelpWindows(std::ostream& out) {
         out << "<dialog" << Attribute("id", name) << " class=\"help\""
             << Attribute("aria-labelledby", title) << Attribute("data-content", layout.Content)
             << ">\n"
-            << "  <div" << Attribute("id", title) << " class=\"caption\">"
-            << Escaped(std::string(wendova::EnglishWords(layout.Caption))) << "</div>\n"
+            << "  <div" << Attribute("id", title) << " class=\"caption\""
+            << WordAttribute(layout.Caption) << ">" << Escaped(English(layout.Caption))
+            << "</div>\n"
             << "  <div class=\"helptext\"></div>\n"
             << "  <form method=\"dialog\"><button class=\"button ok\" value=\"ok\""
-            << WordAttribute(wendova::WordId::PageOk) << ">"
-            << Escaped(English(wendova::WordId::PageOk)) << "</button></form>\n"
+            << WordAttribute(wendova::WordId::HelpOk) << ">"
+            << Escaped(English(wendova::WordId::HelpOk)) << "</button></form>\n"
             << "</dialog>\n";
     }
 }
@@ -366,8 +408,9 @@ std::vector<std::string> HelpTextsIn(const std::filesystem::path& folder) {
 }
 
 // The page's words as its script reads them: {"languages": [[CODE, OWN NAME]...] of the
-// languages a user chooses, "words": {CODE: {ID: TEXT...}...} (the words `ids`) for those
-// and the pseudo-language, "help": {CODE: [FILE...]...} the help texts a language has.
+// languages a user chooses, "words": {CODE: {ID: TEXT...}...} (the words `ids` as the
+// page shows them) for those and the pseudo-language, "help": {CODE: [FILE...]...} the
+// help texts a language has.
 std::string PageWordsBlock(const std::vector<wendova::WordId>& ids, const char* helpFolder) {
     const std::vector<std::string_view> codes = wendova::LanguageCodes();
     std::string languages;
@@ -385,7 +428,7 @@ std::string PageWordsBlock(const std::vector<wendova::WordId>& ids, const char* 
         std::string entries;
         for (const wendova::WordId id : ids) {
             entries += std::string(entries.empty() ? "" : ",") + JsonString(wendova::WordName(id)) +
-                       ":" + JsonString((*catalogue)(id));
+                       ":" + JsonString(Shown((*catalogue)(id)));
         }
         words += std::string(words.empty() ? "" : ",\n") + JsonString(code) + ":{" + entries + "}";
         if (chosen && helpFolder != nullptr && code != wendova::EnglishCode) {
@@ -406,8 +449,8 @@ std::string PageWordsBlock(const std::vector<wendova::WordId>& ids, const char* 
 
 // The words the page's script dresses the page in: each language's own name, the words
 // of web/, and every word an element of the page names (data-word="Id",
-// data-word-label="Id"...), in the catalogue's order; nothing when the page names an
-// identifier the catalogue lacks.
+// data-word-label="Id"...; data-word-arg holds no word but its argument), in the
+// catalogue's order; nothing when the page names an identifier the catalogue lacks.
 std::optional<std::vector<wendova::WordId>> PageWords(std::string_view page) {
     std::vector<bool> used(wendova::WordCount, false);
     used[static_cast<std::size_t>(wendova::WordId::LanguageName)] = true;
@@ -421,6 +464,9 @@ std::optional<std::vector<wendova::WordId>> PageWords(std::string_view page) {
         const std::size_t close = open == std::string_view::npos ? open : page.find('"', open + 2);
         if (close == std::string_view::npos) {
             return std::nullopt;
+        }
+        if (page.substr(at + 1, open - at - 1) == "data-word-arg") {
+            continue;
         }
         const std::string_view name = page.substr(open + 2, close - open - 2);
         bool known = false;
@@ -461,7 +507,9 @@ int main(int argc, char** argv) {
     const Extras extras = ReadExtras();
     std::ostringstream controls;
     controls << "<main" << Attribute("id", wendova::MainWindowName)
-             << Attribute("aria-label", WindowTitle()) << ">\n";
+             << Attribute("aria-label", WindowTitle())
+             << Attribute("data-word-label", std::string(wendova::WordName(wendova::WindowTitle)))
+             << ">\n";
     WriteControls(controls, nullptr, extras, "  ");
     controls << "</main>";
     std::ostringstream help;

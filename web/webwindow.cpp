@@ -69,8 +69,9 @@ EMSCRIPTEN_KEEPALIVE int WendovaFilterKey(WebWindow* window, const char* field, 
     return verdict ? static_cast<int>(*verdict) : -1;
 }
 
-// The menu of values a field offers (control/fieldmenu.h): its caption, then one line
-// an entry, in the user's decimal mark; empty for a field without one.
+// The menu of values a field offers (control/fieldmenu.h): its caption in the
+// calculator's language, then one line an entry, in the user's decimal mark; empty for a
+// field without one.
 EMSCRIPTEN_KEEPALIVE const char* WendovaMenu(WebWindow* window, const char* field) {
     window->Text.clear();
     const std::optional<wendova::FieldId> id = wendova::names::Named(wendova::names::Fields, field);
@@ -142,28 +143,27 @@ EMSCRIPTEN_KEEPALIVE void WendovaShowNewestDetails(WebWindow* window) {
     window->Control.ShowNewestDetails();
 }
 
-// The details window of the answer on a panel opens: its title ("Details: " and the
-// question, in the calculator's language), the reports' decimal mark and the coil for the details worker
-// (CoilBytesText), separated by tabs; nothing for a panel with no answer. The worker
-// works the figures out.
+// The details window of the answer on a panel opens: the answer's question, which titles
+// it, the reports' decimal mark, the coil for the details worker (CoilBytesText) and the
+// note of its wire's gauge in the calculator's language, separated by tabs; nothing for
+// a panel with no answer. The worker works the figures out.
 EMSCRIPTEN_KEEPALIVE const char* WendovaOpenDetails(WebWindow* window, const char* panel) {
     window->Text.clear();
     const std::optional<wendova::PanelId> id = wendova::names::Named(wendova::names::Panels, panel);
     const std::optional<wendova::DetailsRequest> request =
-        id ? wendova::DetailsRequestOn(window->Control.State(), *id) : std::nullopt;
+        id ? wendova::DetailsRequestOn(window->Control.State(), *id, window->Control.Words())
+           : std::nullopt;
     if (request) {
-        const std::string question[] = {request->Question};
-        window->Text = wendova::Fill(window->Control.Words()(wendova::WordId::PageDetailsTitle),
-                                     question) +
-                       '\t' + request->Mark + '\t' +
+        window->Text = request->Question + '\t' + request->Mark + '\t' +
                        wendova::CoilBytesText(request->Coil) + '\t' + request->WireNote;
     }
     return window->Text.c_str();
 }
 
-// What the details rest on, in one line (its English, a view of a string literal).
-EMSCRIPTEN_KEEPALIVE const char* WendovaMethodsLine() {
-    return wendova::EnglishWords(wendova::WordId::DetailsMethodsLine).data();
+// What the details rest on, in one line, in the calculator's language.
+EMSCRIPTEN_KEEPALIVE const char* WendovaMethodsLine(WebWindow* window) {
+    window->Text = wendova::MethodsLine(window->Control.Words());
+    return window->Text.c_str();
 }
 
 } // extern "C"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <unordered_map>
 
@@ -144,6 +145,20 @@ std::vector<int> PlaceholdersOf(std::string_view words) {
     return found;
 }
 
+namespace {
+
+// Whether an HTML entity ("&amp;", "&#177;") starts at `at`.
+bool EntityAt(std::string_view text, std::size_t at) {
+    std::size_t i = at + 1;
+    while (i < text.size() &&
+           (std::isalnum(static_cast<unsigned char>(text[i])) != 0 || text[i] == '#')) {
+        ++i;
+    }
+    return i > at + 1 && i < text.size() && text[i] == ';';
+}
+
+} // namespace
+
 std::string PseudoWords(std::string_view english) {
     if (english.empty()) {
         return {};
@@ -155,6 +170,8 @@ std::string PseudoWords(std::string_view english) {
         if (c == '%' && i + 1 < english.size() && english[i + 1] >= '1' && english[i + 1] <= '9') {
             text += c;
             text += english[++i];
+        } else if (c == '&' && !EntityAt(english, i)) {
+            text += c; // the & before the key that chooses a menu's entry
         } else if (c == '<' || c == '&') {
             const std::size_t end = english.find(c == '<' ? '>' : ';', i);
             const std::size_t stop = end == std::string_view::npos ? english.size() - 1 : end;

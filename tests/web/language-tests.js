@@ -18,10 +18,13 @@ async function dressedWords(page, code) {
     const words = JSON.parse(document.getElementById("Words").textContent).words[language];
     const seen = [];
     for (const element of document.querySelectorAll("[data-word]")) {
-      seen.push([element.dataset.word, element.textContent, words[element.dataset.word]]);
+      const word = words[element.dataset.word];
+      seen.push([element.dataset.word, element.textContent,
+        element.dataset.wordArg === undefined ? word : word.replace("%1", element.dataset.wordArg)]);
     }
     for (const element of document.querySelectorAll("[data-word-label]")) {
-      seen.push([element.dataset.wordLabel, element.getAttribute("aria-label"), words[element.dataset.wordLabel]]);
+      // A name without the spaces that place a caption.
+      seen.push([element.dataset.wordLabel, element.getAttribute("aria-label"), words[element.dataset.wordLabel].trim()]);
     }
     return seen;
   }, code);
@@ -190,13 +193,13 @@ function languageTests({ test, openPage, panelLines, phone, screenshots }) {
     await page.$eval("#Dnucleo", (f) => { f.value = "10"; });
     await page.$eval("#Dfio", (f) => { f.value = "0,5"; });
     await page.click("#Command1");
-    assert.equal(await page.$eval("#Resulta1Actions [data-action=copy]", (b) => b.textContent), words.de.PageCopy);
+    assert.equal(await page.$eval("#Resulta1Actions [data-action=copy]", (b) => b.textContent), words.de.CopyAction);
     assert.deepEqual(await linesUnderButtons(page, "Resulta1"), []);
     await page.screenshot({ path: path.join(screenshots, "web-de.png") });
     await page.click("#Resulta1Actions [data-action=details]");
     await page.waitForSelector("#Details[open]:not([aria-busy]) #DetailsTable tbody tr");
     const germanTitle = await page.$eval("#DetailsTitle", (t) => t.textContent);
-    assert.ok(germanTitle.startsWith(words.de.PageDetailsTitle.replace("%1", "")), germanTitle);
+    assert.ok(germanTitle.startsWith(words.de.DetailsWindowTitle.replace("%1", "")), germanTitle);
     await page.screenshot({ path: path.join(screenshots, "web-de-details.png") });
     // The help of the window's kind in German where there is a German one, else in English.
     const helpAsked = [];
@@ -224,7 +227,7 @@ function languageTests({ test, openPage, panelLines, phone, screenshots }) {
     assert.equal(await page.evaluate(() => window.samePage), true);
     assert.equal(await page.$eval("#Dfio", (f) => f.value), "0,5");
     await page.waitForFunction((prefix) => document.getElementById("DetailsTitle").textContent.startsWith(prefix),
-      { timeout: 5000 }, words.es.PageDetailsTitle.replace("%1", ""));
+      { timeout: 5000 }, words.es.DetailsWindowTitle.replace("%1", ""));
     // English one choice away, every word English again.
     await choose(page, "en");
     assert.deepEqual(await shownLanguage(page), { lang: "en", chosen: "en", label: "Language" });

@@ -94,16 +94,16 @@ function WendovaDetailsWindow(module, handle, page) {
 
   // The rows at the typed frequency, "FIGURE\tVALUE\tNOTE\tOUTSIDE" each, as the worker
   // gives them (WendovaDetailsAt); a refused frequency turns the field red and says why
-  // under it, and for which frequency the rows stand.
+  // under it, and for which frequency the rows stand, as the worker words it.
   const fillDetails = (text) => {
     if (text === "") {
       return;
     }
     const [table, curve = ""] = text.split("\n\n");
     const lines = table.split("\n").filter((line) => line !== "");
-    const [verdict, refusal, figuresFor] = lines.shift().split("\t");
+    const [verdict, refusal] = lines.shift().split("\t");
     if (verdict === "refused") {
-      reason.textContent = page.say("PageFrequencyRefused", refusal, figuresFor);
+      reason.textContent = refusal;
       field.classList.add("refused");
       field.setAttribute("aria-invalid", "true");
     } else {
@@ -122,7 +122,9 @@ function WendovaDetailsWindow(module, handle, page) {
         row.cells[1].className = "outside";
       }
       // A row is named by its figure and value; its note describes it.
-      row.setAttribute("aria-label", `${figure} ${value}`);
+      row.cells[0].id = `DetailsFigure${index}`;
+      row.cells[1].id = `DetailsValue${index}`;
+      row.setAttribute("aria-labelledby", `${row.cells[0].id} ${row.cells[1].id}`);
       if (note !== "") {
         row.cells[2].id = `DetailsNote${index}`;
         row.setAttribute("aria-describedby", row.cells[2].id);
@@ -156,7 +158,7 @@ function WendovaDetailsWindow(module, handle, page) {
     };
     if (lines.length < 3) {
       svg.replaceChildren(make("text", { x: width / 2, y: height / 2, "text-anchor": "middle" },
-        page.say("PageNoImpedance")));
+        page.say("PlotNothing")));
       return;
     }
     const [, markHertz, resonance] = lines[0].split(" ").map(Number);
@@ -186,8 +188,8 @@ function WendovaDetailsWindow(module, handle, page) {
       parts.push(make("line", { class: "grid", x1: box.left, x2: box.right, y1: at, y2: at }));
       parts.push(make("text", { x: box.left - 4, y: at + 3, "text-anchor": "end" }, si(10 ** decade, "Ω")));
     }
-    const marks = [[markHertz, "frequency", page.say("PageFrequencyMark", si(markHertz, "Hz", 4))],
-      [resonance, "resonance", page.say("PageResonanceMark", si(resonance, "Hz", 4))]];
+    const marks = [[markHertz, "frequency", page.say("PlotFrequencyMark", si(markHertz, "Hz", 4))],
+      [resonance, "resonance", page.say("PlotResonanceMark", si(resonance, "Hz", 4))]];
     for (const [index, [hertz, kind, label]] of marks.entries()) {
       if (hertz > 0 && log(hertz) >= f0 && log(hertz) <= f1) {
         parts.push(make("line", { class: kind, x1: x(hertz), x2: x(hertz), y1: box.top, y2: box.bottom }));
@@ -205,9 +207,9 @@ function WendovaDetailsWindow(module, handle, page) {
       (resonance > 0 ? page.say("PagePlotResonanceMarked", si(resonance, "Hz")) : ""));
     const middle = (box.top + box.bottom) / 2;
     parts.push(make("text", { x: (box.left + box.right) / 2, y: height - 4, "text-anchor": "middle" },
-      page.say("PageFrequencyAxis")));
+      page.say("PlotFrequencyAxis")));
     parts.push(make("text", { x: 12, y: middle, transform: `rotate(-90 12 ${middle})`, "text-anchor": "middle" },
-      page.say("PageImpedanceAxis")));
+      page.say("PlotImpedanceAxis")));
     svg.replaceChildren(...parts);
   };
   // The details of a panel's answer: the window opens at once, titled by the answer's
@@ -220,7 +222,7 @@ function WendovaDetailsWindow(module, handle, page) {
     if (opened === "") {
       return;
     }
-    const [title, mark, coil, wireNote] = opened.split("\t");
+    const [question, mark, coil, wireNote] = opened.split("\t");
     // A worker still busy with figures no one waits for any more (a large winding takes
     // seconds) is ended; a new one takes the new coil at once.
     if (worker !== null && answered < asked) {
@@ -229,7 +231,8 @@ function WendovaDetailsWindow(module, handle, page) {
       answered = asked;
     }
     prepare();
-    byId("DetailsTitle").textContent = title;
+    byId("DetailsTitle").textContent = page.say("DetailsWindowTitle", question);
+    byId("DetailsMethodsLine").textContent = module.ccall("WendovaMethodsLine", "string", ["number"], [handle]);
     field.value = "";
     field.classList.remove("refused");
     field.removeAttribute("aria-invalid");
@@ -296,8 +299,7 @@ function WendovaDetailsWindow(module, handle, page) {
     });
     page.copyText([byId("DetailsTitle").textContent, ...rows].join("\n"));
   });
-  // What the figures rest on, and the help that tells it in full.
-  byId("DetailsMethodsLine").textContent = module.ccall("WendovaMethodsLine", "string", [], []);
+  // The help that tells in full what the figures rest on.
   byId("DetailsMethods").addEventListener("click", () => page.showHelp("MethodsHelp"));
   // The details shown, worked out again in the page's language.
   const relabel = () => {

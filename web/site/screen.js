@@ -48,14 +48,20 @@
   // A word of the page in its language, its %1 to %9 filled with the arguments.
   const say = (id, ...args) => (catalogue.words[language][id] ?? catalogue.words.en[id])
     .replace(/%([1-9])/g, (placeholder, n) => args[n - 1] ?? placeholder);
-  // Every element of the page that shows a word of the catalogue, in the language.
+  // Every element of the page that shows a word of the catalogue, in the language: its
+  // text (said with its data-word-arg, if any), its name (without the spaces that place
+  // a caption), its picture's text, its description.
   function dressPage() {
     document.documentElement.lang = language;
     for (const element of document.querySelectorAll("[data-word]")) {
-      element.textContent = say(element.dataset.word);
+      element.textContent = say(element.dataset.word, element.dataset.wordArg);
     }
     for (const element of document.querySelectorAll("[data-word-label]")) {
-      element.setAttribute("aria-label", say(element.dataset.wordLabel));
+      element.setAttribute("aria-label", say(element.dataset.wordLabel).trim());
+    }
+    // A panel's name, which the answer it holds follows once the calculator has printed.
+    for (const element of document.querySelectorAll("[data-word-name]")) {
+      element.setAttribute("aria-label", say(element.dataset.wordName));
     }
     for (const element of document.querySelectorAll("[data-word-alt]")) {
       element.setAttribute("alt", say(element.dataset.wordAlt));
@@ -180,12 +186,14 @@
     }
   }
 
-  // A dialog is named by its title as read, without the spaces that place it.
+  // A dialog is named by its title as read, without the spaces that place it; again
+  // when the title is said in another language.
   function nameDialogs() {
-    for (const dialog of document.querySelectorAll("dialog[aria-labelledby]")) {
-      const title = byId(dialog.getAttribute("aria-labelledby"));
-      if (title !== null && title.textContent !== title.textContent.trim()) {
+    for (const dialog of document.querySelectorAll("dialog[aria-labelledby], dialog[data-titled-by]")) {
+      const title = byId(dialog.dataset.titledBy ?? dialog.getAttribute("aria-labelledby"));
+      if (title !== null && (dialog.dataset.titledBy !== undefined || title.textContent !== title.textContent.trim())) {
         dialog.setAttribute("aria-label", title.textContent.trim());
+        dialog.dataset.titledBy = title.id;
         dialog.removeAttribute("aria-labelledby");
       }
     }
@@ -480,6 +488,7 @@
         // Not kept: the choice holds for this visit.
       }
       dressPage();
+      nameDialogs();
       module.ccall("WendovaSpeak", null, ["number", "string"], [handle, language]);
       for (const name of Object.keys(helpLoaded)) {
         delete helpLoaded[name];
@@ -525,12 +534,10 @@
         for (const panel of document.querySelectorAll(".panel")) {
           panel.classList.toggle("blank", panel.textContent === "");
           // Each panel is named by the answer it holds, after its own name.
-          if (panel.dataset.wordLabel !== undefined) {
-            panel.dataset.name = say(panel.dataset.wordLabel);
-          }
           panel.dataset.name ??= panel.getAttribute("aria-label") ?? "";
+          const own = panel.dataset.wordName !== undefined ? say(panel.dataset.wordName) : panel.dataset.name;
           const question = module.ccall("WendovaPanelQuestion", "string", ["number", "string"], [handle, panel.id]);
-          const name = question === "" ? panel.dataset.name : say("PagePanelNamed", panel.dataset.name, question);
+          const name = question === "" ? own : say("PagePanelNamed", own, question);
           panel.setAttribute("aria-label", name);
           document.querySelector(`.actions[data-panel="${panel.id}"]`)?.setAttribute("aria-label", name);
         }
