@@ -285,8 +285,8 @@ test("the modes re-dress the window and F1 opens the help of the current kind", 
     label1: document.getElementById("Label1").textContent,
     label8: document.getElementById("Label8").textContent,
     about: document.getElementById("Command2").textContent,
-    image1: !document.getElementById("Image1").hidden,
-    image2: !document.getElementById("Image2").hidden,
+    image1: !document.getElementById("Image1").hasAttribute("hidden"),
+    image2: !document.getElementById("Image2").hasAttribute("hidden"),
     units: !document.getElementById("Combo1").hidden,
   }));
   const oneLayer = await dress();
