@@ -294,7 +294,8 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
     }
     case ControlKind::Field:
         return "<input type=\"text\"" + id + " class=\"field\"" +
-               Attribute("value", text != nullptr ? *text : wendova::ShownText(row, wendova::Catalogue())) +
+               Attribute("value",
+                         text != nullptr ? *text : wendova::ShownText(row, wendova::Catalogue())) +
                " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\"" +
                DescribedBy(extras, name) + TabIndex(extras, name) + hidden + ">";
     case ControlKind::Combo:
@@ -388,7 +389,8 @@ std::optional<std::string> PageDrawing(const std::string& svg, const std::string
         std::cerr << "error: no <svg> element in " << file << '\n';
         return std::nullopt;
     }
-    const std::string_view drawing(svg.data() + start, end + std::string_view("</svg>").size() - start);
+    const std::string_view drawing(svg.data() + start,
+                                   end + std::string_view("</svg>").size() - start);
     std::string out;
     std::size_t done = 0;
     for (std::size_t at = drawing.find("<text"); at != std::string_view::npos;
@@ -405,7 +407,8 @@ std::optional<std::string> PageDrawing(const std::string& svg, const std::string
             std::cerr << "error: a label without an id in " << file << '\n';
             return std::nullopt;
         }
-        const std::string_view label = drawing.substr(idAt + IdOpen.size(), idEnd - idAt - IdOpen.size());
+        const std::string_view label =
+            drawing.substr(idAt + IdOpen.size(), idEnd - idAt - IdOpen.size());
         const std::optional<wendova::WordId> words = wendova::DiagramLabelWords(label);
         const std::string_view text = drawing.substr(tagEnd + 1, textEnd - tagEnd - 1);
         if (!words || text != Escaped(English(*words))) {
