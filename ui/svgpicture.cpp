@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/svgpicture.h"
 
+#include "layout/diagramlabels.h"
 #include "ui/svgicon.h"
 
 #include <QFile>
@@ -25,18 +26,6 @@ SvgPicture::~SvgPicture() = default;
 
 namespace {
 
-// The diagrams' labels: the ids of their text elements and the words they say.
-struct Label {
-    const char* Id;
-    WordId Words;
-};
-constexpr Label Labels[] = {
-    {"wire-diameter", WordId::DiagramWireDiameter}, {"turn-interval", WordId::DiagramTurnInterval},
-    {"coil-length", WordId::DiagramCoilLength},     {"coil-diameter", WordId::DiagramCoilDiameter},
-    {"coil-depth", WordId::DiagramCoilDepth},       {"core-length", WordId::DiagramCoreLength},
-    {"core-diameter", WordId::DiagramCoreDiameter},
-};
-
 QByteArray FileText(const QString& file) {
     QFile in(file);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
@@ -48,9 +37,10 @@ void SvgPicture::Speak(const Catalogue& words) {
     QByteArray said;
     if (words.Code() != EnglishCode) {
         QString text = QString::fromUtf8(FileText(file_));
-        for (const Label& label : Labels) {
-            const QRegularExpression element(QStringLiteral("(<text id=\"%1\"[^>]*>)[^<]*(</text>)")
-                                                 .arg(QLatin1String(label.Id)));
+        for (const DiagramLabel& label : DiagramLabels()) {
+            const QRegularExpression element(
+                QStringLiteral("(<text id=\"%1\"[^>]*>)[^<]*(</text>)")
+                    .arg(QLatin1String(label.Id.data(), qsizetype(label.Id.size()))));
             const QString spoken = QString::fromUtf8(words(label.Words)).toHtmlEscaped();
             text.replace(element, QStringLiteral("\\1") + spoken + QStringLiteral("\\2"));
         }

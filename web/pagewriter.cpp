@@ -2,9 +2,11 @@
 // wendova-webpage: writes the main window as a web page from the window's control table,
 // the one the Qt window is built from.
 //
-//   wendova-webpage TEMPLATE PAGE STYLESHEET [HELP_FOLDER]
+//   wendova-webpage TEMPLATE PAGE STYLESHEET PICTURE_FOLDER [HELP_FOLDER]
 //
 // TEMPLATE is the page around the window: its <!--window--> mark becomes the controls,
+// the coil diagrams drawn within the page from their SVG files in PICTURE_FOLDER, their
+// labels marked with their words (so that the page's script says them in the language),
 // its <!--help--> mark the help windows, its <!--words--> mark the page's words in every
 // language (a JSON data block the page's script reads: the catalogue's words of web/,
 // each language's own name, and the help texts each language has in HELP_FOLDER/CODE/).
@@ -12,6 +14,7 @@
 // own, so that a Content-Security-Policy may refuse inline styles.
 #include "control/names.h"
 #include "layout/controltable.h"
+#include "layout/diagramlabels.h"
 #include "web/pagestyle.h"
 #include "web/startscreen.h"
 #include "words/catalogue.h"
@@ -97,6 +100,9 @@ struct Extras : wendova::page::Relations {
     std::map<std::string, std::vector<std::string>> Describers;
     // The window as the calculator's start-up leaves it.
     wendova::StartScreen Start;
+    // image -> its drawing as the page holds it: the <svg> element of its file, each
+    // label marked with its word (DiagramLabel).
+    std::map<std::string, std::string> Drawings;
 };
 
 template <typename Value>
@@ -288,16 +294,22 @@ std::string OpenControl(const ControlRow& row, const Extras& extras) {
     }
     case ControlKind::Field:
         return "<input type=\"text\"" + id + " class=\"field\"" +
-               Attribute("value", text != nullptr ? *text : wendova::ShownText(row, wendova::Catalogue())) +
+               Attribute("value",
+                         text != nullptr ? *text : wendova::ShownText(row, wendova::Catalogue())) +
                " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\"" +
                DescribedBy(extras, name) + TabIndex(extras, name) + hidden + ">";
     case ControlKind::Combo:
         return "<select" + id + " class=\"combo\"" + CallOf(name) + AccessibleName(extras, name) +
                TabIndex(extras, name) + hidden + ">" + ListOptions(extras.Start, name) +
                "</select>";
-    case ControlKind::Image:
-        return "<img" + id + " class=\"image\"" + Attribute("src", row.Text) +
-               AltText(extras, name) + hidden + ">";
+    case ControlKind::Image: {
+        // The drawing within the page, where an <img> would draw the file in English: a
+        // picture to assistive technology, named as the control is.
+        const std::string& drawing = extras.Drawings.at(name);
+        const std::size_t open = std::string_view("<svg").size();
+        return drawing.substr(0, open) + id + " class=\"image\" role=\"img\"" +
+               AccessibleName(extras, name) + hidden + drawing.substr(open);
+    }
     case ControlKind::Button:
         return "<button type=\"button\"" + id + " class=\"button\"" + CallOf(name) + word +
                TabIndex(extras, name) + hidden + ">" + caption + "</button>";
@@ -358,11 +370,74 @@ void WriteControls(std::ostream& out, const char* parent, const Extras& extras,
     }
 }
 
-std::string ReadFile(const char* path) {
+std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A diagram's SVG file as the page holds it: its <svg> element (without the XML
+// declaration and the comments before it), each <text> element's id, which two diagrams
+// on one page would share, replaced by the word the label says (data-word). Nothing,
+// after saying why, for a file without a drawing, a label whose id names no word, or
+// one whose text is not the word's English, which the desktop draws from the file.
+std::optional<std::string> PageDrawing(const std::string& svg, const std::string& file) {
+    const std::size_t start = svg.find("<svg");
+    const std::size_t end = svg.rfind("</svg>");
+    if (start == std::string::npos || end == std::string::npos || end < start) {
+        std::cerr << "error: no <svg> element in " << file << '\n';
+        return std::nullopt;
+    }
+    const std::string_view drawing(svg.data() + start,
+                                   end + std::string_view("</svg>").size() - start);
+    std::string out;
+    std::size_t done = 0;
+    for (std::size_t at = drawing.find("<text"); at != std::string_view::npos;
+         at = drawing.find("<text", at + 1)) {
+        constexpr std::string_view IdOpen = " id=\"";
+        const std::size_t tagEnd = drawing.find('>', at);
+        const std::size_t idAt = drawing.find(IdOpen, at);
+        const std::size_t idEnd =
+            idAt == std::string_view::npos ? idAt : drawing.find('"', idAt + IdOpen.size());
+        const std::size_t textEnd =
+            tagEnd == std::string_view::npos ? tagEnd : drawing.find("</text>", tagEnd);
+        if (idEnd == std::string_view::npos || textEnd == std::string_view::npos ||
+            idEnd > tagEnd) {
+            std::cerr << "error: a label without an id in " << file << '\n';
+            return std::nullopt;
+        }
+        const std::string_view label =
+            drawing.substr(idAt + IdOpen.size(), idEnd - idAt - IdOpen.size());
+        const std::optional<wendova::WordId> words = wendova::DiagramLabelWords(label);
+        const std::string_view text = drawing.substr(tagEnd + 1, textEnd - tagEnd - 1);
+        if (!words || text != Escaped(English(*words))) {
+            std::cerr << "error: the label " << label << " of " << file << " says \"" << text
+                      << "\", which is no diagram's words\n";
+            return std::nullopt;
+        }
+        out += drawing.substr(done, idAt - done);
+        out += WordAttribute(*words);
+        done = idEnd + 1;
+    }
+    out += drawing.substr(done);
+    return out;
+}
+
+// The drawings of the window's images, from their files in `folder`.
+bool ReadDrawings(Extras& extras, const std::filesystem::path& folder) {
+    for (const ControlRow& row : wendova::MainWindowControls()) {
+        if (row.Kind != ControlKind::Image) {
+            continue;
+        }
+        const std::filesystem::path file = folder / row.Text;
+        const std::optional<std::string> drawing = PageDrawing(ReadFile(file), file.string());
+        if (!drawing) {
+            return false;
+        }
+        extras.Drawings[row.Name] = *drawing;
+    }
+    return true;
 }
 
 std::string WindowTitle() {
@@ -492,8 +567,9 @@ std::optional<std::vector<wendova::WordId>> PageWords(std::string_view page) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 && argc != 5) {
-        std::cerr << "error: usage: wendova-webpage TEMPLATE PAGE STYLESHEET [HELP_FOLDER]\n";
+    if (argc != 5 && argc != 6) {
+        std::cerr << "error: usage: wendova-webpage TEMPLATE PAGE STYLESHEET PICTURE_FOLDER "
+                     "[HELP_FOLDER]\n";
         return 2;
     }
     const std::string page = ReadFile(argv[1]);
@@ -504,7 +580,10 @@ int main(int argc, char** argv) {
                   << '\n';
         return 2;
     }
-    const Extras extras = ReadExtras();
+    Extras extras = ReadExtras();
+    if (!ReadDrawings(extras, argv[4])) {
+        return 2;
+    }
     std::ostringstream controls;
     controls << "<main" << Attribute("id", wendova::MainWindowName)
              << Attribute("aria-label", WindowTitle())
@@ -525,7 +604,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     written.replace(wordsMark, WordsMark.size(),
-                    PageWordsBlock(*words, argc == 5 ? argv[4] : nullptr));
+                    PageWordsBlock(*words, argc == 6 ? argv[5] : nullptr));
     std::ofstream html(argv[2], std::ios::binary);
     html << written;
 

@@ -93,6 +93,21 @@ function visibleTexts(page) {
   });
 }
 
+// The labels of the window's diagrams, shown or not, by diagram: the text of each <text>
+// element of its drawing, within the page or in the file an <img> would show.
+function diagramLabels(page) {
+  return page.evaluate(async () => {
+    const found = {};
+    for (const diagram of document.querySelectorAll("#Viewport .image")) {
+      const drawing = diagram.localName === "img"
+        ? new DOMParser().parseFromString(await (await fetch(diagram.src)).text(), "image/svg+xml")
+        : diagram;
+      found[diagram.id] = Array.from(drawing.querySelectorAll("text"), (label) => label.textContent);
+    }
+    return found;
+  });
+}
+
 // A text the catalogue did not give in the pseudo-language: beside numbers, units and
 // the signs between them, one that is not marked "[...]", or that holds a plain letter
 // (the pseudo-language has none: a word put into its text is not the catalogue's).
@@ -118,7 +133,9 @@ function languageTests({ test, openPage, panelLines, phone, screenshots }) {
     // Each stray once, with the first moment it was seen at.
     const strays = new Map();
     const look = async (moment) => {
-      for (const [where, text] of await visibleTexts(page)) {
+      const diagrams = Object.entries(await diagramLabels(page))
+        .flatMap(([diagram, labels]) => labels.map((label) => [`${diagram} label`, label]));
+      for (const [where, text] of [...await visibleTexts(page), ...diagrams]) {
         const stray = `${where}: ${JSON.stringify(text)}`;
         if (notFromCatalogue(text, names) && !strays.has(stray)) {
           strays.set(stray, `${moment}: ${stray}`);
@@ -126,6 +143,12 @@ function languageTests({ test, openPage, panelLines, phone, screenshots }) {
       }
     };
     assert.equal(await page.evaluate(() => document.documentElement.lang), "x-pseudo");
+    // Both diagrams, each with its labels.
+    const diagrams = await diagramLabels(page);
+    assert.deepEqual(Object.keys(diagrams), ["Image1", "Image2"]);
+    for (const [diagram, labels] of Object.entries(diagrams)) {
+      assert.ok(labels.length >= 4, `${diagram}: ${labels}`);
+    }
     await look("the window as it starts");
     // The typical request, its report, its panel's menu and the wire field's menu.
     await page.$eval("#IndNAlt", (f) => { f.value = "10"; });

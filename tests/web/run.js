@@ -285,8 +285,8 @@ test("the modes re-dress the window and F1 opens the help of the current kind", 
     label1: document.getElementById("Label1").textContent,
     label8: document.getElementById("Label8").textContent,
     about: document.getElementById("Command2").textContent,
-    image1: !document.getElementById("Image1").hidden,
-    image2: !document.getElementById("Image2").hidden,
+    image1: !document.getElementById("Image1").hasAttribute("hidden"),
+    image2: !document.getElementById("Image2").hasAttribute("hidden"),
     units: !document.getElementById("Combo1").hidden,
   }));
   const oneLayer = await dress();
@@ -562,7 +562,8 @@ test("Ctrl+D opens the coil details of the newest answer", async ({ browser, url
 });
 
 // What a finger and an eye meet on the page: each visible control smaller than 44×44 CSS
-// pixels, each visible text under 16 px, and the page's width against the screen's.
+// pixels, each visible text under 16 px, and the page's width against the screen's. A
+// diagram's labels are part of its drawing, at the drawing's scale (as the desktop's).
 async function measureLayout(page) {
   return page.evaluate(() => {
     const visible = (element) => element.getClientRects().length > 0 && !element.closest("[hidden]");
@@ -580,7 +581,7 @@ async function measureLayout(page) {
     for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
       const element = node.parentElement;
       const size = parseFloat(getComputedStyle(element).fontSize);
-      if (node.textContent.trim() !== "" && visible(element) && size < 16) {
+      if (node.textContent.trim() !== "" && visible(element) && size < 16 && element.closest("svg[role=img]") === null) {
         tiny.push(`${element.id || element.closest("[id]").id} ${size}px`);
       }
     }

@@ -392,7 +392,8 @@ class PageSession {
         } else if (kind === "colour") {
           answer[key] = hex(getComputedStyle(captionOf(name)).color);
         } else if (kind === "visible") {
-          answer[key] = !document.getElementById(name).hidden;
+          // The attribute, which a diagram (an <svg>) has as every control has.
+          answer[key] = !document.getElementById(name).hasAttribute("hidden");
         } else if (kind === "focus") {
           answer[key] = document.activeElement?.id ?? "";
         } else if (kind === "field") {

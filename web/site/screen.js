@@ -250,7 +250,8 @@
       panelsChanged();
     },
     setVisible(name, visible) {
-      byId(name).hidden = !visible;
+      // The attribute, which a diagram drawn within the page (an <svg>) has too.
+      byId(name).toggleAttribute("hidden", !visible);
       describeFields();
     },
     setCaption(name, caption) {
