@@ -25,7 +25,7 @@ QString Say(const Catalogue& words, WordId id, const QStringList& args = {}) {
 QString Codes() {
     QStringList codes;
     for (std::string_view code : LanguageCodes()) {
-        codes << QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
+        codes << QString::fromUtf8(code);
     }
     return codes.join(QStringLiteral(", "));
 }

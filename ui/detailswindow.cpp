@@ -82,7 +82,7 @@ QWidget* DetailsWindow::BuildContent() {
     layout->addWidget(frequencyReason_);
     const std::string_view line = MethodsLine(words_);
     auto* methods =
-        new QLabel(QString::fromUtf8(line.data(), qsizetype(line.size())).toHtmlEscaped() +
+        new QLabel(QString::fromUtf8(line).toHtmlEscaped() +
                        QStringLiteral(" <a href=\"methods\">%1</a>")
                            .arg(Word(WordId::DetailsWindowMethods).toHtmlEscaped()),
                    content);
@@ -285,7 +285,7 @@ QString DetailsWindow::TableText() const {
 
 QString DetailsWindow::Word(WordId id) const {
     const std::string_view words = words_(id);
-    return QString::fromUtf8(words.data(), qsizetype(words.size()));
+    return QString::fromUtf8(words);
 }
 
 QStringList DetailsWindow::PlotTexts() const {

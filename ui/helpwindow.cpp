@@ -44,8 +44,7 @@ HelpWindow::HelpWindow(const HelpLayout& layout, QWidget* owner, const Catalogue
     : QWidget(layout.Dialog ? owner : nullptr, Flags(layout)), layout_(layout),
       page_(HelpResourcePath(layout.Content, words.Code())) {
     setObjectName(QString::fromLatin1(layout.Name));
-    const std::string_view title = words(layout.Caption);
-    setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
+    setWindowTitle(QString::fromUtf8(words(layout.Caption)));
     setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette colours = palette();
@@ -67,7 +66,7 @@ HelpWindow::HelpWindow(const HelpLayout& layout, QWidget* owner, const Catalogue
         parts_[i] = label;
     }
     const std::string_view ok = words(WordId::HelpOk);
-    ok_ = new QPushButton(QString::fromUtf8(ok.data(), qsizetype(ok.size())), this);
+    ok_ = new QPushButton(QString::fromUtf8(ok), this);
     ok_->setObjectName(QString::fromUtf8(FirstButtonName));
     ok_->setFont(WindowFont({layout.OkPoints, true, false}));
     ok_->setDefault(true);

@@ -216,7 +216,7 @@ void ImpedancePlot::paintEvent(QPaintEvent*) {
 
 QString ImpedancePlot::Word(WordId id) const {
     const std::string_view words = words_(id);
-    return QString::fromUtf8(words.data(), qsizetype(words.size()));
+    return QString::fromUtf8(words);
 }
 
 QString ImpedancePlot::FrequencyMark() const {

@@ -79,7 +79,7 @@ void RememberLanguage(std::string_view code) {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope,
                        QString::fromLatin1(Organisation), QString::fromLatin1(Application));
     settings.setValue(QString::fromLatin1(LanguageKey),
-                      QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+                      QString::fromUtf8(code));
 }
 
 std::string StartLanguage(const std::optional<std::string>& commandLine,

@@ -213,7 +213,7 @@ void MainWindow::WireLanguageMenu() {
         const std::optional<Catalogue> words = Catalogue::Of(code);
         QAction* action = languageMenu_->addAction(Words(*words, WordId::LanguageName));
         action->setCheckable(true);
-        action->setData(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+        action->setData(QString::fromUtf8(code));
         action->setChecked(code == EnglishCode);
         languages_->addAction(action);
         connect(action, &QAction::triggered, this,

@@ -21,7 +21,7 @@ inline QString HelpResourcePath(const char* name, std::string_view code) {
     const QString english = ResourcePath(name);
     const qsizetype folder = english.lastIndexOf(QLatin1Char('/'));
     const QString translated = english.left(folder + 1) +
-                               QString::fromUtf8(code.data(), qsizetype(code.size())) +
+                               QString::fromUtf8(code) +
                                english.mid(folder);
     return QFile::exists(translated) ? translated : english;
 }
