@@ -4,16 +4,12 @@
 #include "calc/floattext.h"
 #include "calc/numbers.h"
 
-#include <cmath>
-
 namespace wendova {
 
 std::string NumberWords(const WordArg& number, char mark) {
     switch (number.Style) {
     case NumberStyle::Answer:
         return NumberText(number.Value, mark);
-    case NumberStyle::Integer:
-        return NumberText(std::round(number.Value), mark);
     case NumberStyle::Significant:
         break;
     }

@@ -24,7 +24,7 @@ const OneLayerCoil Spaced{.Turns = 20,
                           .Pitch = 0.006,
                           .Inductance = 1e-6,
                           .Resistance = 0.5};
-const MultilayerCoil Layered{.Turns = 141,
+constexpr MultilayerCoil Layered{.Turns = 141,
                              .TurnsPerLayer = 40,
                              .CoreDiameter = 0.01,
                              .CoreLength = 0.02,
@@ -32,13 +32,13 @@ const MultilayerCoil Layered{.Turns = 141,
                              .Inductance = 1e-4,
                              .Resistance = 0.4551};
 // Eleven layers: past ten layers the AC resistance is held to fewer skin depths.
-const MultilayerCoil Deep{.Turns = 441,
-                          .TurnsPerLayer = 40,
-                          .CoreDiameter = 0.01,
-                          .CoreLength = 0.02,
-                          .WireDiameter = 0.0005,
-                          .Inductance = 1e-3,
-                          .Resistance = 2};
+constexpr MultilayerCoil Deep = [] {
+    MultilayerCoil deep = Layered;
+    deep.Turns = 441;
+    deep.Inductance = 1e-3;
+    deep.Resistance = 2;
+    return deep;
+}();
 
 // The figures of the coil at `fraction` of its self-resonance (its default frequency
 // for 0).
@@ -69,12 +69,12 @@ struct Case {
     CoilResult Coil;
     double Fraction;
 };
-const Case Cases[] = {{"one layer, spaced, default", Spaced, 0},
-                      {"one layer, spaced, near resonance", Spaced, 0.7},
-                      {"one layer, spaced, above resonance", Spaced, 2},
-                      {"multilayer, near resonance", Layered, 0.7},
-                      {"multilayer, above resonance", Layered, 1.5},
-                      {"eleven layers, above resonance", Deep, 1.5}};
+constexpr Case Cases[] = {{"one layer, spaced, default", Spaced, 0},
+                          {"one layer, spaced, near resonance", Spaced, 0.7},
+                          {"one layer, spaced, above resonance", Spaced, 2},
+                          {"multilayer, near resonance", Layered, 0.7},
+                          {"multilayer, above resonance", Layered, 1.5},
+                          {"eleven layers, above resonance", Deep, 1.5}};
 
 } // namespace
 
@@ -89,9 +89,9 @@ private slots:
 void TestDetailsWords::saidInTheLanguageAndItsMark_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("coil");
-    for (const char* language : {"de", "es"}) {
+    for (const QString& language : {QStringLiteral("de"), QStringLiteral("es")}) {
         for (int i = 0; i < int(std::size(Cases)); ++i) {
-            QTest::addRow("%s, %s", language, Cases[i].Name) << QString(language) << i;
+            QTest::newRow(qPrintable(language + ", " + Cases[i].Name)) << language << i;
         }
     }
 }

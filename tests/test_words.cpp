@@ -174,8 +174,6 @@ private slots:
         QCOMPARE(NumberWords(WordArg::Number(0.00012345, NumberStyle::Significant, 3), ','),
                  std::string("0,000123"));
         QCOMPARE(NumberWords(WordArg::Number(55.5), ','), std::string("55,5"));
-        QCOMPARE(NumberWords(WordArg::Number(55.5, NumberStyle::Integer), '.'),
-                 std::string("56"));
         QCOMPARE(Say(comma, WordId::LanguageName), std::string("English"));
     }
 };

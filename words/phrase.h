@@ -17,7 +17,6 @@ namespace wendova {
 enum class NumberStyle : std::uint8_t {
     Answer,      // as the answers print a number: up to four significant digits
     Significant, // with the argument's significant digits, no exponent for everyday sizes
-    Integer,     // rounded to a whole number
 };
 
 struct WordArg {
