@@ -99,6 +99,17 @@ std::string PlainNumberText(double value, char mark, int digits) {
     return text;
 }
 
+std::string RefusalLine(const Voice& voice, FrequencyRefusal refusal,
+                        std::optional<double> figuresHertz) {
+    std::string line =
+        Say(voice, WordId::DetailsWindowRefused, {WordArg::Words(RefusalWords(refusal))});
+    if (figuresHertz) {
+        line += ' ' + Say(voice, WordId::DetailsWindowFiguresFor,
+                          {WordArg::Verbatim(EngineeringText(*figuresHertz, "Hz", voice.Mark))});
+    }
+    return line;
+}
+
 std::string EngineeringText(double value, std::string_view unit, char mark, int digits) {
     if (!std::isfinite(value)) {
         return std::string(Dash);

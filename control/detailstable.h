@@ -6,9 +6,11 @@
 #pragma once
 
 #include "calc/say.h"
+#include "control/frequency.h"
 #include "physics/details.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,12 @@ std::array<DetailsRow, DetailsRowCount> DetailsTable(const physics::CoilDetails&
 
 // A figure's reasons as one note, in the voice's words, each reason once.
 std::string NoteWords(const Voice& voice, const physics::Reasons& reasons);
+
+// What a refused frequency says, in one line: the reason, then the frequency the figures
+// shown are for, if there are any yet ("Frequency refused: above 10 GHz. The figures are
+// for 1 MHz.").
+std::string RefusalLine(const Voice& voice, FrequencyRefusal refusal,
+                        std::optional<double> figuresHertz);
 
 // What the figures rest on, in one line, as the details windows show it above their plot;
 // the methods help holds them in full.

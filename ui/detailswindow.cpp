@@ -225,15 +225,9 @@ void DetailsWindow::ShowReading(const FrequencyReading& reading) {
     QPalette palette = frequency_->palette();
     palette.setColor(QPalette::Base, RefusedFieldColour);
     frequency_->setPalette(palette);
-    QString reason = QString::fromStdString(Say(UserVoice(), WordId::DetailsWindowRefused,
-                                                {WordArg::Words(RefusalWords(*reading.Refusal))}));
-    if (details_) {
-        reason +=
-            QLatin1Char(' ') +
-            QString::fromStdString(Say(
-                UserVoice(), WordId::DetailsWindowFiguresFor,
-                {WordArg::Verbatim(EngineeringText(details_->Frequency, "Hz", mark_.toLatin1()))}));
-    }
+    const QString reason = QString::fromStdString(RefusalLine(
+        UserVoice(), *reading.Refusal,
+        details_ ? std::optional<double>(details_->Frequency) : std::nullopt));
     QPalette reasonPalette = frequencyReason_->palette();
     reasonPalette.setColor(QPalette::WindowText, RefusedTextColour);
     frequencyReason_->setPalette(reasonPalette);

@@ -151,13 +151,7 @@ EMSCRIPTEN_KEEPALIVE const char* WendovaDetailsAt(DetailsWorker* worker, const c
         reply = "accepted\n";
     } else {
         reply = "refused\t" +
-                wendova::Say(voice, wendova::WordId::DetailsWindowRefused,
-                             {wendova::WordArg::Words(wendova::RefusalWords(*reading.Refusal))}) +
-                ' ' +
-                wendova::Say(voice, wendova::WordId::DetailsWindowFiguresFor,
-                             {wendova::WordArg::Verbatim(wendova::EngineeringText(
-                                 kept.Figures.Frequency, "Hz", kept.Mark))}) +
-                '\n';
+                wendova::RefusalLine(voice, *reading.Refusal, kept.Figures.Frequency) + '\n';
     }
     for (const wendova::DetailsRow& row :
          wendova::DetailsTable(kept.Figures, voice, kept.WireNote)) {
