@@ -229,6 +229,9 @@ void MainWindow::WireLanguageMenu() {
 }
 
 bool MainWindow::Speak(std::string_view code) {
+    if (code == controller_.Words().Code()) {
+        return true; // already said so: at start-up, the English the window is built in
+    }
     std::optional<Catalogue> words = Catalogue::Of(code);
     if (!words) {
         return false;
