@@ -24,11 +24,11 @@ constexpr double MaxLengthOverDiameter = 10;
 constexpr double MinTurns = 2;
 constexpr double MaxTurns = 1000;
 constexpr double MaxLayers = 30;
-// The brute force's layered coils: up to 10 layers to radius/depth 6, and 11 to 30 layers
-// to radius/depth 3. Beyond, the figure is flagged.
-constexpr double MaxLayeredDepth = 6.05;
-constexpr double MaxTestedLayers = 10;
-constexpr double DeepLayersDepth = 3.05;
+// Several layers: the fitted law holds the brute force within 5 % up to radius/depth 3.
+// Above it the figure is flagged: the law reads high, the more so the deeper the winding
+// against its length (10 layers of 2: 12 % at 4, 27 % at 6, 2.5 times at 30), because the
+// touching wires of the layers keep the field out of the section's inside more and more.
+constexpr double MaxLayeredDepth = 3.05;
 // Thick wire on a small core: turns closer than ThickPitch wire diameters, of a radius
 // under ThickRadius wire radii, in a winding longer than ThickShape diameters read high
 // above radius/depth ThickDepth (against the brute force, touching turns of 4 wire radii:
@@ -475,10 +475,7 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
     const double length = lattice.TurnsPerLayer * lattice.TurnPitch;
     const double diameter = 2 * (lattice.InnerRadius + (layers_ - 1) * lattice.LayerPitch / 2);
     const double shape = length / diameter;
-    // The brute force's layered coils reach 10 layers and radius/depth 3: beyond, the
-    // fitted shape law is carried on untested.
     multilayerShielding_ = layers_ > 1;
-    deepLayers_ = layers_ > MaxTestedLayers;
     if (layers_ > MaxLayers) {
         outside_ = Reason(WordId::PhysicsAcLayers);
     } else if (w.Turns < MinTurns || w.Turns > MaxTurns * MaxLayers) {
@@ -540,8 +537,6 @@ Figure WindingResistance::Factor(double frequency) const {
     }
     if (multilayerShielding_ && q > MaxLayeredDepth) {
         why = JoinNotes(why, Reason(WordId::PhysicsAcLayeredDepth));
-    } else if (deepLayers_ && q > DeepLayersDepth) {
-        why = JoinNotes(why, Reason(WordId::PhysicsAcDeepLayers));
     }
     if (q > MaxRadiusOverDepth) {
         why = JoinNotes(why, Reason(WordId::PhysicsAcThickWire));

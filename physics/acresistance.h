@@ -111,10 +111,8 @@ private:
     bool wideSpread_ = false;
     // Thick wire on a small core in a long winding: outside the domain above radius/depth 2.
     bool tightBend_ = false;
-    // Several layers: outside the domain above radius/depth 6 (the brute force's reach),
-    // and above 3 for more than 10 layers.
+    // Several layers: outside the domain above radius/depth 3, where the law reads high.
     bool multilayerShielding_ = false;
-    bool deepLayers_ = false;
 };
 
 } // namespace wendova::physics

@@ -35,6 +35,7 @@
 #include <complex>
 #include <limits>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace wendova::brute {
@@ -55,7 +56,7 @@ struct Filament {
 // each `h(depth)` deep, h growing from the surface cell `surface` by a third of the depth
 // down to `coarse`; sectors centred at (j + ½)·2π/n so the grid is its own mirror.
 inline void CutTurn(const Turn& t, double a, double coarse, double surface, int index,
-                    std::vector<Filament>& out) {
+                    std::vector<Filament>& out, int maxSectors = 0) {
     double outer = a;
     while (outer > 0) {
         const double h = std::min(coarse, surface + (a - outer) / 3);
@@ -64,8 +65,11 @@ inline void CutTurn(const Turn& t, double a, double coarse, double surface, int 
             inner = 0;
         }
         const double mid = (outer + inner) / 2;
-        const int n =
+        int n =
             inner == 0 ? 1 : std::max(6, static_cast<int>(std::lround(2 * physics::Pi * mid / h)));
+        if (maxSectors > 0 && n > maxSectors) {
+            n = maxSectors;
+        }
         const double span = 2 * physics::Pi / n;
         for (int j = 0; j < n; ++j) {
             const double angle = (j + 0.5) * span;
@@ -91,7 +95,7 @@ public:
     // `near` (metres, 0 for every pair) is the centre distance beyond which two turns are
     // coupled through their moments only.
     Winding(const std::vector<Turn>& turns, double wireRadius, double cells, double minDepth,
-            bool symmetric = true, double near = 0) {
+            bool symmetric = true, double near = 0, int maxSectors = 0) {
         step_ = 0.05 * wireRadius;
         const double coarse = wireRadius / cells;
         const double surface = std::min(coarse, minDepth / cells);
@@ -103,7 +107,7 @@ public:
                 centres_.push_back(t);
                 std::vector<Filament> cut;
                 CutTurn(t, wireRadius, coarse, surface, static_cast<int>(turnWeight_.size()) - 1,
-                        cut);
+                        cut, maxSectors);
                 for (const Filament& f : cut) {
                     filaments_.push_back(f);
                     share_.push_back(1);
@@ -120,7 +124,8 @@ public:
             turnStart_.push_back(static_cast<int>(filaments_.size()));
             centres_.push_back({t.Radius, own ? 0 : t.Z});
             std::vector<Filament> cut;
-            CutTurn({t.Radius, own ? 0 : t.Z}, wireRadius, coarse, surface, index, cut);
+            CutTurn({t.Radius, own ? 0 : t.Z}, wireRadius, coarse, surface, index, cut,
+                    maxSectors);
             for (const Filament& f : cut) {
                 // A turn on the mid-plane keeps its upper half; a filament on the plane is
                 // its own mirror and stands for itself only.
@@ -148,9 +153,17 @@ public:
         const double omega = 2 * physics::Pi * frequency;
         const int n = Unknowns();
         const int turns = static_cast<int>(turnWeight_.size());
-        std::vector<Block> blocks;
+        // Turns with the same own block (the same radius, away from the mirror) share its
+        // factors.
+        std::vector<std::shared_ptr<const Block>> blocks;
+        std::map<const std::vector<double>*, std::shared_ptr<const Block>> factored;
         for (int t = 0; t < turns; ++t) {
-            blocks.push_back(Factor(t, omega));
+            const std::vector<double>* own = OwnBlock(t);
+            auto& done = factored[own];
+            if (!done) {
+                done = std::make_shared<const Block>(Factor(t, omega));
+            }
+            blocks.push_back(done);
         }
         const auto apply = [&](const std::vector<Complex>& x, std::vector<Complex>& y) {
             y.assign(n + turns, 0);
@@ -169,7 +182,7 @@ public:
                     local.push_back(x[i]);
                 }
                 local.push_back(x[n + t]);
-                blocks[t].Solve(local);
+                blocks[t]->Solve(local);
                 for (int i = turnStart_[t]; i < turnStart_[t + 1]; ++i) {
                     x[i] = local[i - turnStart_[t]];
                 }
@@ -252,16 +265,20 @@ private:
         }
     };
 
+    const std::vector<double>* OwnBlock(int t) const {
+        for (const NearBlock& nb : near_[t]) {
+            if (nb.Source == t) {
+                return nb.M.get();
+            }
+        }
+        return nullptr;
+    }
+
     // Turn t's own bordered system: its filaments' impedances and the one voltage.
     Block Factor(int t, double omega) const {
         const int first = turnStart_[t];
         const int count = turnStart_[t + 1] - first;
-        const std::vector<double>* own = nullptr;
-        for (const NearBlock& nb : near_[t]) {
-            if (nb.Source == t) {
-                own = &nb.M;
-            }
-        }
+        const std::vector<double>* own = OwnBlock(t);
         Block b;
         b.Size = count + 1;
         b.A.assign(static_cast<size_t>(b.Size) * b.Size, 0);
@@ -383,9 +400,11 @@ private:
 
     // Turn u's filaments as seen from turn t: the reduced mutual inductances of every filament
     // pair (against j and, in the mirrored winding, j's mirror), row-major t × u.
+    // Turns at the same radii and axial distance have the same block where no mirror is near
+    // (a layered or long winding has few distinct ones), and share it.
     struct NearBlock {
         int Source;
-        std::vector<double> M;
+        std::shared_ptr<const std::vector<double>> M;
     };
     // A far source (turn u or its mirror) seen from turn t through their moments.
     static constexpr int Moments = 6;
@@ -428,7 +447,7 @@ private:
                 const int from = turnStart_[nb.Source];
                 const int width = turnStart_[nb.Source + 1] - from;
                 for (int i = 0; i < count; ++i) {
-                    const double* row = &nb.M[static_cast<size_t>(i) * width];
+                    const double* row = &(*nb.M)[static_cast<size_t>(i) * width];
                     double re = 0;
                     double im = 0;
                     for (int j = 0; j < width; ++j) {
@@ -522,11 +541,38 @@ private:
         return f;
     }
 
+    // The mutual inductances of turn t's filaments against turn u's, and of u's against
+    // t's (each with the mirror's where the mirror is near).
+    std::pair<std::vector<double>, std::vector<double>> NearPair(int t, int u, bool directNear,
+                                                                 bool mirrorNear) const {
+        const int ft = turnStart_[t], nt = turnStart_[t + 1] - ft;
+        const int fu = turnStart_[u], nu = turnStart_[u + 1] - fu;
+        std::vector<double> tu(static_cast<size_t>(nt) * nu);
+        std::vector<double> ut(static_cast<size_t>(nu) * nt);
+        for (int i = 0; i < nt; ++i) {
+            const Filament& a = filaments_[ft + i];
+            for (int j = 0; j < nu; ++j) {
+                const Filament& b = filaments_[fu + j];
+                const double direct = !directNear         ? 0
+                                      : ft + i == fu + j ? a.Self
+                                                         : physics::LoopMutual(a.Radius, b.Radius,
+                                                                               a.Z - b.Z);
+                const double across = mirrorNear && (mirrored_[ft + i] || mirrored_[fu + j])
+                                          ? physics::LoopMutual(a.Radius, b.Radius, a.Z + b.Z)
+                                          : 0;
+                tu[static_cast<size_t>(i) * nu + j] = direct + (mirrored_[fu + j] ? across : 0);
+                ut[static_cast<size_t>(j) * nt + i] = direct + (mirrored_[ft + i] ? across : 0);
+            }
+        }
+        return {std::move(tu), std::move(ut)};
+    }
+
     // The near blocks and far links of every pair of turns.
     void Fill(double reach) {
         const int turns = static_cast<int>(turnWeight_.size());
         near_.assign(turns, {});
         far_.assign(turns, {});
+        std::map<std::array<long long, 3>, std::shared_ptr<const std::vector<double>>> shared;
         for (int t = 0; t < turns; ++t) {
             const Turn& ct = centres_[t];
             for (int u = t; u < turns; ++u) {
@@ -535,32 +581,31 @@ private:
                 const bool mirrorNear =
                     symmetric_ && std::hypot(ct.Radius - cu.Radius, ct.Z + cu.Z) < reach;
                 if (directNear || mirrorNear) {
-                    const int ft = turnStart_[t], nt = turnStart_[t + 1] - ft;
-                    const int fu = turnStart_[u], nu = turnStart_[u + 1] - fu;
-                    NearBlock tu{u, std::vector<double>(static_cast<size_t>(nt) * nu)};
-                    NearBlock ut{t, std::vector<double>(static_cast<size_t>(nu) * nt)};
-                    for (int i = 0; i < nt; ++i) {
-                        const Filament& a = filaments_[ft + i];
-                        for (int j = 0; j < nu; ++j) {
-                            const Filament& b = filaments_[fu + j];
-                            const double direct =
-                                !directNear ? 0
-                                : ft + i == fu + j
-                                    ? a.Self
-                                    : physics::LoopMutual(a.Radius, b.Radius, a.Z - b.Z);
-                            const double across =
-                                mirrorNear && (mirrored_[ft + i] || mirrored_[fu + j])
-                                    ? physics::LoopMutual(a.Radius, b.Radius, a.Z + b.Z)
-                                    : 0;
-                            tu.M[static_cast<size_t>(i) * nu + j] =
-                                direct + (mirrored_[fu + j] ? across : 0);
-                            ut.M[static_cast<size_t>(j) * nt + i] =
-                                direct + (mirrored_[ft + i] ? across : 0);
+                    const auto key = [&](const Turn& from, const Turn& to) {
+                        const double unit = 1e-6 * step_;
+                        return std::array<long long, 3>{std::llround(from.Radius / unit),
+                                                        std::llround(to.Radius / unit),
+                                                        std::llround((to.Z - from.Z) / unit)};
+                    };
+                    const auto tuShared = mirrorNear ? shared.end() : shared.find(key(ct, cu));
+                    const auto utShared = mirrorNear ? shared.end() : shared.find(key(cu, ct));
+                    NearBlock tu{u, nullptr};
+                    NearBlock ut{t, nullptr};
+                    if (tuShared != shared.end() && utShared != shared.end()) {
+                        tu.M = tuShared->second;
+                        ut.M = utShared->second;
+                    } else {
+                        auto [tuM, utM] = NearPair(t, u, directNear, mirrorNear);
+                        tu.M = std::make_shared<const std::vector<double>>(std::move(tuM));
+                        ut.M = std::make_shared<const std::vector<double>>(std::move(utM));
+                        if (!mirrorNear) {
+                            shared.emplace(key(ct, cu), tu.M);
+                            shared.emplace(key(cu, ct), ut.M);
                         }
                     }
-                    near_[t].push_back(std::move(tu));
+                    near_[t].push_back(tu);
                     if (u != t) {
-                        near_[u].push_back(std::move(ut));
+                        near_[u].push_back(ut);
                     }
                 }
                 if (!directNear) {

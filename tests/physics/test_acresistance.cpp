@@ -267,20 +267,19 @@ void TestAcResistance::deepWindingsByTheLayerField() {
 }
 
 void TestAcResistance::layeredDomain_data() {
-    // Layers of 1 mm wire on a core 20 wire radii across; the brute force's layered coils
-    // reach 10 layers at radius/depth 6, and 30 layers at 3.
+    // Layers of 1 mm wire on a core 20 wire radii across. The layered law holds the brute
+    // force to radius/depth 3; above, where it reads high, it says so.
     QTest::addColumn<double>("layers");
     QTest::addColumn<double>("perLayer");
     QTest::addColumn<double>("q");
     QTest::addColumn<QString>("note");
     QTest::newRow("5 layers of 20 at 2 skin depths") << 5.0 << 20.0 << 2.0 << "";
     QTest::newRow("10 layers of 4 at 3 skin depths") << 10.0 << 4.0 << 3.0 << "";
-    QTest::newRow("5 layers of 20 at 5 skin depths") << 5.0 << 20.0 << 5.0 << "";
-    QTest::newRow("5 layers of 20 at 8 skin depths") << 5.0 << 20.0 << 8.0 << "above 6 skin";
     QTest::newRow("20 layers of 10 at 1.8 skin depths") << 20.0 << 10.0 << 1.8 << "";
-    QTest::newRow("20 layers of 10 at 4 skin depths")
-        << 20.0 << 10.0 << 4.0 << "more than 10 layers";
     QTest::newRow("30 layers of 10 at 0.8 skin depths") << 30.0 << 10.0 << 0.8 << "";
+    QTest::newRow("2 layers of 20 at 4 skin depths") << 2.0 << 20.0 << 4.0 << "above 3 skin";
+    QTest::newRow("5 layers of 20 at 8 skin depths") << 5.0 << 20.0 << 8.0 << "above 3 skin";
+    QTest::newRow("20 layers of 10 at 4 skin depths") << 20.0 << 10.0 << 4.0 << "above 3 skin";
 }
 
 void TestAcResistance::layeredDomain() {
