@@ -36,6 +36,12 @@ constexpr double MaxLayeredDepth = 3.05;
 // turns, or 40 of 8 wire radii, within 2 %): the straight row's picture of the layer
 // leaves out the bend of turns this tight, which the field of a long winding brings out.
 constexpr double ThickRadius = 6;
+// Close turns (closer than ThickPitch wire diameters) read low above radius/depth
+// CloseTurnsDepth in longer windings, against the brute force: 40 touching turns on 20
+// wire radii 2.7 % low at 6, 4.7 % at 8, 6.6 % at 10, 17 % at 30; 55 on 21 6.0 % at 10;
+// 24 on 12 19 % at 20 (10 and 20 touching turns held within 2.1 % at 8 to 20; turns 1.5 to
+// 4 diameters apart within 0.4 % up to 30, and they are not flagged).
+constexpr double CloseTurnsDepth = 6.05;
 constexpr double ThickShape = 3;
 constexpr double ThickPitch = 1.5;
 constexpr double ThickDepth = 2;
@@ -268,11 +274,12 @@ double AcrossWeight(double spread) {
 // the turns a layer for the radial field at the layers' ends. Ka′ = Ka + Ki·(m − 2)/m +
 // Kq·ln(q/2) (q the radius/depth held to 1 … Top) is above 1: the wires of the
 // neighbouring layers shield beyond the row, the more so the more of the m layers have
-// layers on both sides and the higher the frequency. The seven constants are fitted to
-// all 49 layered rows of the committed brute-force table (2 to 30 layers of 2 to 40 turns,
-// cores 8 to 40 wire radii across, radius/depth 0.5 to 6; 3.9 % at worst); a fit to 31 of
-// them put the 14 it left out (3 layers of 16, 4 of 20, 20 of 3, 11 of 40, the rows at
-// radius/depth 4 and 6) within 5.5 % (3 layers of 4 at radius/depth 4 the worst).
+// layers on both sides and the higher the frequency. The seven constants were fitted to
+// the layered rows of the committed brute-force table; against its 47 rows up to
+// radius/depth 3 (2 to 30 layers of 2 to 40 turns, cores 8 to 40 wire radii across) they
+// hold within 3.9 %, and a fit to 37 of them put the 10 it left out (3 layers of 16, 4 of
+// 20, 4 of 5, 20 of 3, 11 of 40) within 3.6 %. Above radius/depth 3 the law reads high
+// (MaxLayeredDepth).
 struct LayeredShape {
     double Ka;
     double Kc;
@@ -418,6 +425,7 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
     wideSpread_ = spread > MaxSpread;
     tightBend_ = layer.Radius < ThickRadius * wireRadius_ && shape > ThickShape &&
                  w.Pitch < ThickPitch * w.WireDiameter;
+    closeTurns_ = w.Pitch < ThickPitch * w.WireDiameter;
     if (w.Turns < MinTurns || w.Turns > MaxTurns) {
         outside_ = Reason(WordId::PhysicsAcTurnsOneLayer);
     } else if (w.Pitch < w.WireDiameter || w.Pitch > MaxPitchOverDiameter * w.WireDiameter) {
@@ -534,6 +542,9 @@ Figure WindingResistance::Factor(double frequency) const {
     }
     if (tightBend_ && q > ThickDepth) {
         why = JoinNotes(why, Reason(WordId::PhysicsAcTightBend));
+    }
+    if (closeTurns_ && q > CloseTurnsDepth) {
+        why = JoinNotes(why, Reason(WordId::PhysicsAcCloseTurnsDepth));
     }
     if (multilayerShielding_ && q > MaxLayeredDepth) {
         why = JoinNotes(why, Reason(WordId::PhysicsAcLayeredDepth));

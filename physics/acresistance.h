@@ -43,30 +43,37 @@
 // (turns a layer over the layers' depth), the layers and the frequency, with seven
 // constants fitted to the layered rows of the brute-force table (acresistance.cpp), the
 // radial field at the layers' ends taking the one-layer weight w(k) of the turns a layer.
-// This is a fitted correction, not a solution of the layered lattice.
+// This is a fitted correction, not a solution of the layered lattice, and it holds only up
+// to radius/depth 3: above, the touching wires of the layers keep the field out of the
+// section's inside more and more (the brute force's loss grows as q^1.1 to q^1.55 between
+// radius/depth 10 and 30), which the law, built on the field of the turns as loops, does
+// not know.
 //
 // Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table,
-// which the figure must meet wherever it says it is within its domain): one layer within
-// 3 % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10 and 2 to
-// 1,000 turns (as far as the brute force reaches: up to 200 turns at radius/depth up to 6,
-// 300 to 1,000 turns at 0.5 to 3.8), at radius/depth up to 6 (12 to 20 for a few coils of
-// 10 and 20 turns, 30 for one); 149 rows within the domain, 2.4 % at worst. The figure
-// is carried on to radius/depth 30 by the same law. Medhurst's proximity factor of spaced
-// coils (pitch 1.67 to 10 wire diameters) is met within 5 %. It is flagged outside its
-// domain where the brute force found it off or has no coil: turns closer than 1.5 wire
-// diameters and under 6 wire radii in a winding longer than 3 diameters, above
-// radius/depth 2 (5 to 6 % high for 24 and 40 touching turns on a core three wire
-// diameters across); a radial field spread over more than 220 turns (k), above
-// radius/depth 1.5 (the weight is held at its last knot, and the figure may read low; at
-// a spread of 216 it read 2.3 % low); several layers above radius/depth 6, and more than
-// 10 layers above radius/depth 3 (the brute force's layered coils reach no further); more
-// than 1,000 turns, 30 layers or radius/depth 30. Several layers within 5 % (shown as
-// such): 2 to 30 layers of 2 to 40 touching turns on cores 8 to 40 wire radii across, at
-// radius/depth up to 6 (up to 3 for more than 10 layers); 49 layered rows (2 to 30
-// layers, radius/depth 0.5 to 6), all of them in the fit of the seven constants, within
-// 3.9 %; a fit to 31 of them put the 14 it left out (3 layers of 16, 4 of 20, 20
-// of 3, 11 of 40, and the rows at radius/depth 4 and 6) within 5.5 %, so 5 % is the claim
-// and not more.
+// which the figure must meet wherever it says it is within its domain): one layer within 3
+// % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10 and 2 to 1,000
+// turns (as far as the brute force reaches: up to 200 turns at radius/depth up to 6, 300 to
+// 1,000 turns at 0.5 to 3.8), at radius/depth up to 6, and for turns 1.5 or more wire
+// diameters apart up to 30 (6 to 60 turns held within 0.4 % at 10 to 30); every one-layer
+// row within the domain within 2.7 %. The figure is carried on to radius/depth 30 by the
+// same law. Medhurst's proximity factor of spaced coils (pitch 1.67 to 10 wire diameters)
+// is met within 5 %. It is flagged outside its domain where the brute force found it off or
+// has no coil: turns closer than 1.5 wire diameters and under 6 wire radii in a winding
+// longer than 3 diameters, above radius/depth 2 (5 to 6 % high for 24 and 40 touching turns
+// on a core three wire diameters across); a radial field spread over more than 220 turns
+// (k), above radius/depth 1.5 (the weight is held at its last knot, and the figure may read
+// low; at a spread of 216 it read 2.3 % low); turns closer than 1.5 wire diameters above
+// radius/depth 6, where the row's shielding reads high for longer windings and the figure
+// low (40 touching turns on 20 wire radii: 4.7 % at 8, 6.6 % at 10, 17 % at 30; 24 on 12 19
+// % at 20); several layers above radius/depth 3, where the layered law reads high, the more
+// so the deeper the winding against its length (against the brute force, 10 layers of 2
+// turns: 12 % at radius/depth 4, 27 % at 6, 2.5 times at 30; 4 layers of 10: 17 % at 6; 2
+// layers of 6 within 2 % up to 30); more than 1,000 turns, 30 layers or radius/depth 30.
+// Several layers within 5 % (shown as such): 2 to 30 layers of 2 to 40 touching turns on
+// cores 8 to 40 wire radii across, at radius/depth up to 3; 47 layered rows (2 to 30
+// layers, radius/depth 0.5 to 3), all of them in the fit of the seven constants, within 3.9
+// %; a fit to 37 of them put the 10 it left out (3 layers of 16, 4 of 20, 4 of 5, 20 of 3,
+// 11 of 40) within 3.6 %, so 5 % is the claim and not more.
 
 #pragma once
 
@@ -111,6 +118,8 @@ private:
     bool wideSpread_ = false;
     // Thick wire on a small core in a long winding: outside the domain above radius/depth 2.
     bool tightBend_ = false;
+    // One layer of close turns: outside the domain above radius/depth 6, where it reads low.
+    bool closeTurns_ = false;
     // Several layers: outside the domain above radius/depth 3, where the law reads high.
     bool multilayerShielding_ = false;
 };

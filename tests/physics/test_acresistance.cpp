@@ -225,6 +225,10 @@ void TestAcResistance::outsideTheDomain_data() {
     // "one 24 1 4", 4 % below the figure.
     QTest::newRow("thick wire on a small core")
         << 24.0 << 1.0 << 3e-3 << FrequencyFor(4, Wire / 2) << "under 6 wire radii";
+    // 40 touching turns on a core 40 wire radii across at radius/depth 10: the brute force's
+    // row "one 40 1 20" there, 6.6 % above the figure.
+    QTest::newRow("close turns above 6 skin depths")
+        << 40.0 << 1.0 << 19e-3 << FrequencyFor(10, Wire / 2) << "closer than 1.5 wire";
 }
 
 void TestAcResistance::outsideTheDomain() {
