@@ -36,11 +36,11 @@ constexpr double MaxLayeredDepth = 3.05;
 // turns, or 40 of 8 wire radii, within 2 %): the straight row's picture of the layer
 // leaves out the bend of turns this tight, which the field of a long winding brings out.
 constexpr double ThickRadius = 6;
-// Close turns (closer than ThickPitch wire diameters) read low above radius/depth
-// CloseTurnsDepth in longer windings, against the brute force: 40 touching turns on 20
-// wire radii 2.7 % low at 6, 4.7 % at 8, 6.6 % at 10, 17 % at 30; 55 on 21 6.0 % at 10;
-// 24 on 12 19 % at 20 (10 and 20 touching turns held within 2.1 % at 8 to 20; turns 1.5 to
-// 4 diameters apart within 0.4 % up to 30, and they are not flagged).
+// Close turns (closer than ThickPitch wire diameters) may be off either way above
+// radius/depth CloseTurnsDepth, against the brute force: 40 touching turns on 20 wire radii
+// 2.7 % low at 6, 4.7 % at 8, 6.6 % at 10, 17 % at 30; 24 on 12 19 % low at 20; 10 on 21
+// 5.5 % low at 30; 20 on 21 3.5 % high at 20 and 5.5 % at 30; 30 and 40 on 40 within 0.6 %
+// at 10. Turns 1.5 to 4 diameters apart hold within 0.4 % up to 30 and are not flagged.
 constexpr double CloseTurnsDepth = 6.05;
 constexpr double ThickShape = 3;
 constexpr double ThickPitch = 1.5;

@@ -50,8 +50,8 @@
 // not know.
 //
 // Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table,
-// which the figure must meet wherever it says it is within its domain): one layer within 3
-// % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10 and 2 to 1,000
+// which the figure must meet wherever it says it is within its domain): one layer within
+// 3 % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10 and 2 to 1,000
 // turns (as far as the brute force reaches: up to 200 turns at radius/depth up to 6, 300 to
 // 1,000 turns at 0.5 to 3.8), at radius/depth up to 6, and for turns 1.5 or more wire
 // diameters apart up to 30 (6 to 60 turns held within 0.4 % at 10 to 30); every one-layer
@@ -63,17 +63,17 @@
 // on a core three wire diameters across); a radial field spread over more than 220 turns
 // (k), above radius/depth 1.5 (the weight is held at its last knot, and the figure may read
 // low; at a spread of 216 it read 2.3 % low); turns closer than 1.5 wire diameters above
-// radius/depth 6, where the row's shielding reads high for longer windings and the figure
-// low (40 touching turns on 20 wire radii: 4.7 % at 8, 6.6 % at 10, 17 % at 30; 24 on 12 19
-// % at 20); several layers above radius/depth 3, where the layered law reads high, the more
-// so the deeper the winding against its length (against the brute force, 10 layers of 2
-// turns: 12 % at radius/depth 4, 27 % at 6, 2.5 times at 30; 4 layers of 10: 17 % at 6; 2
-// layers of 6 within 2 % up to 30); more than 1,000 turns, 30 layers or radius/depth 30.
-// Several layers within 5 % (shown as such): 2 to 30 layers of 2 to 40 touching turns on
-// cores 8 to 40 wire radii across, at radius/depth up to 3; 47 layered rows (2 to 30
-// layers, radius/depth 0.5 to 3), all of them in the fit of the seven constants, within 3.9
-// %; a fit to 37 of them put the 10 it left out (3 layers of 16, 4 of 20, 4 of 5, 20 of 3,
-// 11 of 40) within 3.6 %, so 5 % is the claim and not more.
+// radius/depth 6, where the figure may be off either way (against the brute force from 19 %
+// low, 24 touching turns on 12 wire radii at 20, to 5.5 % high, 20 on 21 at 30); several
+// layers above radius/depth 3, where the layered law reads high, the more so the deeper the
+// winding against its length (against the brute force, 10 layers of 2 turns: 12 % at
+// radius/depth 4, 27 % at 6, 2.5 times at 30; 4 layers of 10: 17 % at 6; 2 layers of 6
+// within 2 % up to 30); more than 1,000 turns, 30 layers or radius/depth 30. Several layers
+// within 5 % (shown as such): 2 to 30 layers of 2 to 40 touching turns on cores 8 to 40
+// wire radii across, at radius/depth up to 3; 47 layered rows (2 to 30 layers, radius/depth
+// 0.5 to 3), all of them in the fit of the seven constants, within 3.9 %; a fit to 37 of
+// them put the 10 it left out (3 layers of 16, 4 of 20, 4 of 5, 20 of 3, 11 of 40) within
+// 3.6 %, so 5 % is the claim and not more.
 
 #pragma once
 
