@@ -12,7 +12,6 @@
 #include "filamentbrute.h"
 #include "physics/losses.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,11 +20,10 @@ using namespace wendova;
 
 int main(int argc, char** argv) {
     double nearRadii = 0;
-    double sectorsPerCell = 0;
     std::string option;
-    while (argc > 2 && (std::string(argv[1]) == "--near" || std::string(argv[1]) == "--arc")) {
-        (std::string(argv[1]) == "--near" ? nearRadii : sectorsPerCell) = std::atof(argv[2]);
-        option += std::string(argv[1]) + " " + argv[2] + " ";
+    if (argc > 2 && std::string(argv[1]) == "--near") {
+        nearRadii = std::atof(argv[2]);
+        option = std::string("--near ") + argv[2] + " ";
         argc -= 2;
         argv += 2;
     }
@@ -60,11 +58,8 @@ int main(int argc, char** argv) {
     for (int k = 6; k < argc; ++k) {
         qMax = std::max(qMax, std::atof(argv[k]));
     }
-    const auto sectors = [&](double c) { return static_cast<int>(std::lround(sectorsPerCell * c)); };
-    const brute::Winding coarse(turns, a, cells, a / qMax, symmetric, nearRadii * a,
-                                sectors(cells));
-    const brute::Winding fine(turns, a, 1.5 * cells, a / qMax, symmetric, nearRadii * a,
-                              sectors(1.5 * cells));
+    const brute::Winding coarse(turns, a, cells, a / qMax, symmetric, nearRadii * a);
+    const brute::Winding fine(turns, a, 1.5 * cells, a / qMax, symmetric, nearRadii * a);
     std::fprintf(stderr, "unknowns %d and %d\n", coarse.Unknowns(), fine.Unknowns());
     for (int k = 6; k < argc; ++k) {
         const double q = std::atof(argv[k]);

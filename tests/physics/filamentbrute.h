@@ -23,7 +23,9 @@
 // gradient of the touching neighbours, so a first-degree coupling leaves an error falling
 // only as 1/near (2 % of the proximity loss at near = 8 wire radii in a long layer). What
 // is left out is of the third degree. The work per iteration and the memory grow as the
-// turns times their near neighbours, not as the turns squared.
+// turns times their near neighbours, not as the turns squared; and where no mirror is near,
+// turn pairs at the same radii and axial distance share one block and its factors, so a
+// layered or long winding fills and factors only the few distinct ones.
 #pragma once
 
 #include "physics/loops.h"
@@ -56,7 +58,7 @@ struct Filament {
 // each `h(depth)` deep, h growing from the surface cell `surface` by a third of the depth
 // down to `coarse`; sectors centred at (j + ½)·2π/n so the grid is its own mirror.
 inline void CutTurn(const Turn& t, double a, double coarse, double surface, int index,
-                    std::vector<Filament>& out, int maxSectors = 0) {
+                    std::vector<Filament>& out) {
     double outer = a;
     while (outer > 0) {
         const double h = std::min(coarse, surface + (a - outer) / 3);
@@ -65,11 +67,8 @@ inline void CutTurn(const Turn& t, double a, double coarse, double surface, int 
             inner = 0;
         }
         const double mid = (outer + inner) / 2;
-        int n =
+        const int n =
             inner == 0 ? 1 : std::max(6, static_cast<int>(std::lround(2 * physics::Pi * mid / h)));
-        if (maxSectors > 0 && n > maxSectors) {
-            n = maxSectors;
-        }
         const double span = 2 * physics::Pi / n;
         for (int j = 0; j < n; ++j) {
             const double angle = (j + 0.5) * span;
@@ -95,7 +94,7 @@ public:
     // `near` (metres, 0 for every pair) is the centre distance beyond which two turns are
     // coupled through their moments only.
     Winding(const std::vector<Turn>& turns, double wireRadius, double cells, double minDepth,
-            bool symmetric = true, double near = 0, int maxSectors = 0) {
+            bool symmetric = true, double near = 0) {
         step_ = 0.05 * wireRadius;
         const double coarse = wireRadius / cells;
         const double surface = std::min(coarse, minDepth / cells);
@@ -107,7 +106,7 @@ public:
                 centres_.push_back(t);
                 std::vector<Filament> cut;
                 CutTurn(t, wireRadius, coarse, surface, static_cast<int>(turnWeight_.size()) - 1,
-                        cut, maxSectors);
+                        cut);
                 for (const Filament& f : cut) {
                     filaments_.push_back(f);
                     share_.push_back(1);
@@ -124,8 +123,7 @@ public:
             turnStart_.push_back(static_cast<int>(filaments_.size()));
             centres_.push_back({t.Radius, own ? 0 : t.Z});
             std::vector<Filament> cut;
-            CutTurn({t.Radius, own ? 0 : t.Z}, wireRadius, coarse, surface, index, cut,
-                    maxSectors);
+            CutTurn({t.Radius, own ? 0 : t.Z}, wireRadius, coarse, surface, index, cut);
             for (const Filament& f : cut) {
                 // A turn on the mid-plane keeps its upper half; a filament on the plane is
                 // its own mirror and stands for itself only.
@@ -265,6 +263,7 @@ private:
         }
     };
 
+    // Turn t's block with itself.
     const std::vector<double>* OwnBlock(int t) const {
         for (const NearBlock& nb : near_[t]) {
             if (nb.Source == t) {
