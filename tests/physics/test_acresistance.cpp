@@ -315,8 +315,9 @@ void TestAcResistance::medhurstProximityFactor_data() {
     // and 80-92, the table of the proximity factor). His coils were long in turns and wide
     // against the wire; here 100 wire diameters across at radius/depth 20. Only the pitches
     // he wound spaced are held (1.67 to 10 wire diameters): his touching and nearly
-    // touching columns were extrapolated beyond his coils, and the figure, which the brute
-    // force holds for touching turns up to radius/depth 20, lies far above them there.
+    // touching columns were extrapolated beyond his coils, and the figure lies far above them
+    // there, as does the brute force where it has such a coil (20 touching turns on 40 wire
+    // radii, within 1.5 % of the figure at radius/depth 20 and 30).
     QTest::addColumn<double>("lengthOverDiameter");
     QTest::addColumn<double>("pitch");
     QTest::addColumn<double>("factor");
