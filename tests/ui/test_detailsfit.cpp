@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -151,6 +152,7 @@ class TestDetailsFit : public QObject {
 private slots:
     void opensWithinTheScreen_data();
     void opensWithinTheScreen();
+    void everyRowReachableWhenSmall_data();
     void everyRowReachableWhenSmall();
     void axisTitlesClearOfTickLabels_data();
     void axisTitlesClearOfTickLabels();
@@ -177,12 +179,35 @@ void TestDetailsFit::opensWithinTheScreen() {
     SaveScreenshot(details, multilayer ? "details-multilayer" : "details-onelayer");
 }
 
+void TestDetailsFit::everyRowReachableWhenSmall_data() {
+    QTest::addColumn<bool>("multilayer");
+    QTest::addColumn<QString>("megahertz"); // typed in MHz; empty keeps the one it opens at
+    QTest::newRow("one layer") << false << QString();
+    // 0.5 mm wire at 1 MHz has 3.8 skin depths in its radius: every AC row of several
+    // layers carries its outside-the-range note, the tallest rows the table has.
+    QTest::newRow("several layers at 1 MHz") << true << QStringLiteral("1");
+}
+
 // State: the window at its least size. Expected: each row of the table, scrolled to,
 // stands whole in sight: neither cut by the table nor beyond the window; the first two
 // columns (figure and value) are wholly in sight.
 void TestDetailsFit::everyRowReachableWhenSmall() {
+    QFETCH(bool, multilayer);
+    QFETCH(QString, megahertz);
     const auto window = ActiveWindow();
-    DetailsWindow* details = OpenDetails(*window, OneLayer);
+    DetailsWindow* details = OpenDetails(*window, multilayer ? Multilayer : OneLayer);
+    if (!megahertz.isEmpty()) {
+        details->findChild<QComboBox*>(QStringLiteral("DetailsFrequencyUnit"))
+            ->setCurrentIndex(1);
+        auto* field = details->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
+        field->selectAll();
+        QTest::keyClicks(field, megahertz);
+        QCOMPARE(DetailsProbe::Figures(*details)->Frequency, megahertz.toDouble() * 1e6);
+        QCOMPARE(DetailsProbe::Figures(*details)->AcResistance.State,
+                 physics::Validity::Outside);
+        QTest::qWait(100);
+        SaveScreenshot(details, QStringLiteral("details-multilayer-%1MHz").arg(megahertz));
+    }
     details->resize(details->minimumSize());
     QTest::qWait(100);
     QCoreApplication::processEvents();
