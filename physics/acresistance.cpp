@@ -423,9 +423,8 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
     const double spread = Spread(layer.Radius / w.Pitch, w.Turns / 2);
     acrossWeight_ = AcrossWeight(spread);
     wideSpread_ = spread > MaxSpread;
-    tightBend_ = layer.Radius < ThickRadius * wireRadius_ && shape > ThickShape &&
-                 w.Pitch < ThickPitch * w.WireDiameter;
     closeTurns_ = w.Pitch < ThickPitch * w.WireDiameter;
+    tightBend_ = closeTurns_ && layer.Radius < ThickRadius * wireRadius_ && shape > ThickShape;
     if (w.Turns < MinTurns || w.Turns > MaxTurns) {
         outside_ = Reason(WordId::PhysicsAcTurnsOneLayer);
     } else if (w.Pitch < w.WireDiameter || w.Pitch > MaxPitchOverDiameter * w.WireDiameter) {

@@ -118,7 +118,8 @@ private:
     bool wideSpread_ = false;
     // Thick wire on a small core in a long winding: outside the domain above radius/depth 2.
     bool tightBend_ = false;
-    // One layer of close turns: outside the domain above radius/depth 6, where it reads low.
+    // One layer of close turns: outside the domain above radius/depth 6, where it may be off
+    // either way.
     bool closeTurns_ = false;
     // Several layers: outside the domain above radius/depth 3, where the law reads high.
     bool multilayerShielding_ = false;

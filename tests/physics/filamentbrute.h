@@ -572,6 +572,12 @@ private:
         near_.assign(turns, {});
         far_.assign(turns, {});
         std::map<std::array<long long, 3>, std::shared_ptr<const std::vector<double>>> shared;
+        // A pair's place: the two radii and the axial distance, to a millionth of a step.
+        const auto key = [unit = 1e-6 * step_](const Turn& from, const Turn& to) {
+            return std::array<long long, 3>{std::llround(from.Radius / unit),
+                                            std::llround(to.Radius / unit),
+                                            std::llround((to.Z - from.Z) / unit)};
+        };
         for (int t = 0; t < turns; ++t) {
             const Turn& ct = centres_[t];
             for (int u = t; u < turns; ++u) {
@@ -580,12 +586,6 @@ private:
                 const bool mirrorNear =
                     symmetric_ && std::hypot(ct.Radius - cu.Radius, ct.Z + cu.Z) < reach;
                 if (directNear || mirrorNear) {
-                    const auto key = [&](const Turn& from, const Turn& to) {
-                        const double unit = 1e-6 * step_;
-                        return std::array<long long, 3>{std::llround(from.Radius / unit),
-                                                        std::llround(to.Radius / unit),
-                                                        std::llround((to.Z - from.Z) / unit)};
-                    };
                     const auto tuShared = mirrorNear ? shared.end() : shared.find(key(ct, cu));
                     const auto utShared = mirrorNear ? shared.end() : shared.find(key(cu, ct));
                     NearBlock tu{u, nullptr};
