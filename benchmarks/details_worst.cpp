@@ -89,6 +89,22 @@ void Multilayer(std::vector<Timed>& out) {
     }
 }
 
+// The windings the AC resistance works wire by wire above its law's domain: up to 60 turns,
+// close in one layer or in several layers, whose work grows as the square of the turns.
+void WorkedWireByWire(std::vector<Timed>& out) {
+    for (const double layers : {2.0, 4.0, 6.0, 10.0, 20.0, 30.0}) {
+        const double perLayer = 60 / layers;
+        const MultilayerWinding w{60, perLayer, 10e-3, perLayer * 0.5e-3, 0.5e-3};
+        out.push_back({Time(w), "multilayer: 60 turns, " + Count(perLayer) +
+                                    " a layer, wire 0.5 mm, core 10 mm"});
+    }
+    for (const double turns : {59.5, 60.0}) {
+        const OneLayerWinding w{turns, 10e-3, 0.5e-3, 0.5e-3};
+        out.push_back({Time(w), "one layer: " + Count(turns) +
+                                    " turns, wire 0.5 mm, core 10 mm, pitch 0.5 mm"});
+    }
+}
+
 void OneLayer(std::vector<Timed>& out) {
     for (double turns :
          {1.5, 10.0, 55.5, 200.5, 1e3 + 0.5, 1e6 + 0.5, 1e9 + 0.5, 1e12 + 0.5, 1e15}) {
@@ -110,6 +126,7 @@ void OneLayer(std::vector<Timed>& out) {
 int main() {
     std::vector<Timed> timed;
     Multilayer(timed);
+    WorkedWireByWire(timed);
     OneLayer(timed);
     std::sort(timed.begin(), timed.end(),
               [](const Timed& a, const Timed& b) { return a.Milliseconds > b.Milliseconds; });

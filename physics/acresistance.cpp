@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace wendova::physics {
@@ -42,43 +43,19 @@ constexpr double ThickRadius = 6;
 // 5.5 % low at 30; 20 on 21 3.5 % high at 20 and 5.5 % at 30; 30 and 40 on 40 within 0.6 %
 // at 10. Turns 1.5 to 4 diameters apart hold within 0.4 % up to 30 and are not flagged.
 constexpr double CloseTurnsDepth = 6.05;
+// Windings of close turns, or of several layers, with at most SectionTurns turns on turns of
+// at least SectionRadius wire radii are worked from the current in each wire above the
+// law's domain (physics/wiresection.h: within 2.8 % of the brute force up to 60 turns of 8
+// to 40 wire radii at radius/depth 1 to 30; its work grows as the square of the turns, and
+// this many keep the details within their time). The knots are where it is worked; between
+// them its ratio to the law is interpolated in the logarithm of radius/depth (within 0.3 %
+// of working it there, tests/physics).
+constexpr int SectionTurns = 60;
+constexpr double SectionRadius = 8;
+constexpr double SectionKnots[] = {3, 4, 5.5, 7.5, 10.5, 15, 21, 30};
 constexpr double ThickShape = 3;
 constexpr double ThickPitch = 1.5;
 constexpr double ThickDepth = 2;
-
-struct Field {
-    double Radial = 0;
-    double Axial = 0;
-};
-
-// Field of a circular loop of radius `a` carrying one ampere at the point `r` from the axis
-// and `z` from the loop's plane, amperes per metre (complete elliptic integrals by the
-// arithmetic-geometric mean).
-Field LoopField(double a, double r, double z) {
-    const double outer2 = (a + r) * (a + r) + z * z;
-    const double inner2 = (a - r) * (a - r) + z * z;
-    const double k2 = 4 * a * r / outer2;
-    double an = 1;
-    double bn = std::sqrt(inner2 / outer2);
-    double cn = std::sqrt(k2);
-    double sum = k2 / 2;
-    double weight = 0.5;
-    for (int i = 0; i < 30 && std::abs(an - bn) > 1e-15 * an; ++i) {
-        const double next = (an + bn) / 2;
-        cn = (an - bn) / 2;
-        bn = std::sqrt(an * bn);
-        an = next;
-        weight *= 2;
-        sum += weight * cn * cn;
-    }
-    const double bigK = Pi / (2 * an);
-    const double bigE = bigK * (1 - sum);
-    const double scale = 1 / (2 * Pi * std::sqrt(outer2));
-    Field f;
-    f.Axial = scale * (bigK + (a * a - r * r - z * z) / inner2 * bigE);
-    f.Radial = r > 0 ? scale * z / r * (-bigK + (a * a + r * r + z * z) / inner2 * bigE) : 0;
-    return f;
-}
 
 // A layer of loops: `Count` whole turns `Pitch` apart from `Start`, and a part turn of
 // current `Fraction` at the next place.
@@ -425,6 +402,16 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
     wideSpread_ = spread > MaxSpread;
     closeTurns_ = w.Pitch < ThickPitch * w.WireDiameter;
     tightBend_ = closeTurns_ && layer.Radius < ThickRadius * wireRadius_ && shape > ThickShape;
+    if (closeTurns_ && w.Turns >= MinTurns && std::ceil(w.Turns) <= SectionTurns &&
+        layer.Radius >= SectionRadius * wireRadius_) {
+        std::vector<SectionTurn> turns;
+        for (int k = 0; k <= layer.Count; ++k) {
+            turns.push_back({k * w.Pitch / wireRadius_, layer.Radius / wireRadius_});
+        }
+        const SectionTurn partial = turns.back();
+        turns.pop_back();
+        SolveSection(turns, partial, layer.Fraction, CloseTurnsDepth);
+    }
     if (w.Turns < MinTurns || w.Turns > MaxTurns) {
         outside_ = Reason(WordId::PhysicsAcTurnsOneLayer);
     } else if (w.Pitch < w.WireDiameter || w.Pitch > MaxPitchOverDiameter * w.WireDiameter) {
@@ -483,6 +470,22 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
     const double diameter = 2 * (lattice.InnerRadius + (layers_ - 1) * lattice.LayerPitch / 2);
     const double shape = length / diameter;
     multilayerShielding_ = layers_ > 1;
+    int wires = 0;
+    for (const Layer& l : layers) {
+        wires += l.Count + (l.Fraction > 0 ? 1 : 0);
+    }
+    if (layers_ > 1 && wires <= SectionTurns && lattice.InnerRadius >= SectionRadius * wireRadius_) {
+        std::vector<SectionTurn> turns;
+        for (const Layer& l : layers) {
+            for (int k = 0; k < l.Count; ++k) {
+                turns.push_back({(l.Start + k * l.Pitch) / wireRadius_, l.Radius / wireRadius_});
+            }
+        }
+        const Layer& last = layers.back();
+        const SectionTurn partial{(last.Start + last.Count * last.Pitch) / wireRadius_,
+                                  last.Radius / wireRadius_};
+        SolveSection(turns, partial, last.Fraction, MaxLayeredDepth);
+    }
     if (layers_ > MaxLayers) {
         outside_ = Reason(WordId::PhysicsAcLayers);
     } else if (w.Turns < MinTurns || w.Turns > MaxTurns * MaxLayers) {
@@ -508,17 +511,7 @@ void WindingResistance::DeepWinding(const TurnLattice& lattice) {
     outside_ = Reason(WordId::PhysicsAcLayers);
 }
 
-Figure WindingResistance::Factor(double frequency) const {
-    if (!refusal_.empty()) {
-        return NotEstimated(refusal_);
-    }
-    if (!(frequency >= 0) || !std::isfinite(frequency)) {
-        return NotEstimated(WordId::PhysicsAcNoFrequency);
-    }
-    const double q = frequency > 0 ? wireRadius_ / SkinDepth(frequency) : 0;
-    if (!std::isfinite(q)) {
-        return NotEstimated(WordId::PhysicsAcNoSkinDepth);
-    }
+double WindingResistance::LawFactor(double q) const {
     const double worked = std::min(q, SurfaceLimitDepth);
     const RowLosses row = RowLossesOf(worked, pitchOverDiameter_);
     const double lone = row.Lone;
@@ -533,8 +526,58 @@ Figure WindingResistance::Factor(double frequency) const {
         const double across = lone > 0 ? lone * std::pow(row.Across / lone, acrossWeight_) : 0;
         fields = row.Along * axial_ + across * radial_;
     }
-    const double factor =
-        (skin + neighbours_ * (row.Current - skin) + fields) * (q > worked ? q / worked : 1);
+    return (skin + neighbours_ * (row.Current - skin) + fields) * (q > worked ? q / worked : 1);
+}
+
+void WindingResistance::SolveSection(std::vector<SectionTurn> turns, SectionTurn partial,
+                                     double fraction, double from) {
+    const WireSection whole(turns);
+    turns.push_back(partial);
+    const WireSection more(fraction > 0 ? turns : std::vector<SectionTurn>{});
+    // Over the part turn's share of the circumference the section has one wire more: the
+    // losses of the two sections add by their shares, and so do their DC resistances.
+    const double wholeWeight = (1 - fraction) * whole.Length();
+    const double moreWeight = fraction * more.Length();
+    sectionFrom_ = from;
+    for (const double q : SectionKnots) {
+        const double knot = std::max(q, from);
+        if (sectionKnots_.empty() || knot > sectionKnots_.back().first) {
+            const double loss = wholeWeight * whole.Factor(knot) +
+                                (fraction > 0 ? moreWeight * more.Factor(knot) : 0);
+            sectionKnots_.push_back({knot, std::log(loss / (wholeWeight + moreWeight))});
+        }
+    }
+}
+
+Figure WindingResistance::Factor(double frequency) const {
+    if (!refusal_.empty()) {
+        return NotEstimated(refusal_);
+    }
+    if (!(frequency >= 0) || !std::isfinite(frequency)) {
+        return NotEstimated(WordId::PhysicsAcNoFrequency);
+    }
+    const double q = frequency > 0 ? wireRadius_ / SkinDepth(frequency) : 0;
+    if (!std::isfinite(q)) {
+        return NotEstimated(WordId::PhysicsAcNoSkinDepth);
+    }
+    const bool section = !sectionKnots_.empty() && q > sectionFrom_;
+    double factor = 0;
+    if (section) {
+        // ln(factor) linear in ln q between the knots; beyond the last, at the surface-current
+        // limit, in proportion to q.
+        const auto& k = sectionKnots_;
+        double logFactor = k.back().second + std::log(q / k.back().first);
+        for (size_t i = 1; i < k.size(); ++i) {
+            if (q <= k[i].first) {
+                const double t = std::log(q / k[i - 1].first) / std::log(k[i].first / k[i - 1].first);
+                logFactor = k[i - 1].second + t * (k[i].second - k[i - 1].second);
+                break;
+            }
+        }
+        factor = std::exp(logFactor);
+    } else {
+        factor = LawFactor(q);
+    }
     Reasons why = outside_;
     if (wideSpread_ && q > WideSpreadDepth) {
         why = JoinNotes(why, Reason(WordId::PhysicsAcWideSpread));
@@ -542,10 +585,10 @@ Figure WindingResistance::Factor(double frequency) const {
     if (tightBend_ && q > ThickDepth) {
         why = JoinNotes(why, Reason(WordId::PhysicsAcTightBend));
     }
-    if (closeTurns_ && q > CloseTurnsDepth) {
+    if (closeTurns_ && q > CloseTurnsDepth && !section) {
         why = JoinNotes(why, Reason(WordId::PhysicsAcCloseTurnsDepth));
     }
-    if (multilayerShielding_ && q > MaxLayeredDepth) {
+    if (multilayerShielding_ && q > MaxLayeredDepth && !section) {
         why = JoinNotes(why, Reason(WordId::PhysicsAcLayeredDepth));
     }
     if (q > MaxRadiusOverDepth) {

@@ -49,13 +49,22 @@
 // radius/depth 10 and 30), which the law, built on the field of the turns as loops, does
 // not know.
 //
+// Small windings are worked wire by wire above the law's domain: up to 60 turns closer
+// than 1.5 wire diameters in one layer above radius/depth 6, or up to 60 turns in several
+// layers above 3, on turns of at least 8 wire radii (physics/wiresection.h: the section's
+// wires by cylindrical harmonics, the bend taken from the coaxial loops; no constant fitted
+// to the brute force beyond the lone ring's bend offset). It is worked at eight knots of
+// radius/depth from the law's limit to 30, and ln(factor) is interpolated in ln(q) between
+// them (within 0.4 % of working it there).
+//
 // Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table,
 // which the figure must meet wherever it says it is within its domain): one layer within
 // 3 % for pitch 1 to 10 wire diameters, winding length over diameter 0.1 to 10 and 2 to 1,000
 // turns (as far as the brute force reaches: up to 200 turns at radius/depth up to 6, 300 to
 // 1,000 turns at 0.5 to 3.8), at radius/depth up to 6, and for turns 1.5 or more wire
-// diameters apart up to 30 (6 to 60 turns held within 0.4 % at 10 to 30); every one-layer
-// row within the domain within 2.7 %. The figure is carried on to radius/depth 30 by the
+// diameters apart up to 30 (6 to 60 turns held within 0.4 % at 10 to 30); closer turns above
+// 6 worked wire by wire (17 rows of 10 to 55 turns on 12 to 60 wire radii at 8 to 30, within
+// 2.7 %); every one-layer row within the domain within 2.7 %. The figure is carried on to radius/depth 30 by the
 // same law. Medhurst's proximity factor of spaced coils (pitch 1.67 to 10 wire diameters)
 // is met within 5 %. It is flagged outside its domain where the brute force found it off or
 // has no coil: turns closer than 1.5 wire diameters and under 6 wire radii in a winding
@@ -63,22 +72,29 @@
 // on a core three wire diameters across); a radial field spread over more than 220 turns
 // (k), above radius/depth 1.5 (the weight is held at its last knot, and the figure may read
 // low; at a spread of 216 it read 2.3 % low); turns closer than 1.5 wire diameters above
-// radius/depth 6, where the figure may be off either way (against the brute force from 19 %
+// radius/depth 6 in windings not worked wire by wire (more than 60 turns, or turns of under
+// 8 wire radii), where the law may be off either way (against the brute force from 19 %
 // low, 24 touching turns on 12 wire radii at 20, to 5.5 % high, 20 on 21 at 30); several
-// layers above radius/depth 3, where the layered law reads high, the more so the deeper the
-// winding against its length (against the brute force, 10 layers of 2 turns: 12 % at
-// radius/depth 4, 27 % at 6, 2.5 times at 30; 4 layers of 10: 17 % at 6; 2 layers of 6
-// within 2 % up to 30); more than 1,000 turns, 30 layers or radius/depth 30. Several layers
-// within 5 % (shown as such): 2 to 30 layers of 2 to 40 touching turns on cores 8 to 40
-// wire radii across, at radius/depth up to 3; 47 layered rows (2 to 30 layers, radius/depth
-// 0.5 to 3), all of them in the fit of the seven constants, within 3.9 %; a fit to 37 of
-// them put the 10 it left out (3 layers of 16, 4 of 20, 4 of 5, 20 of 3, 11 of 40) within
-// 3.6 %, so 5 % is the claim and not more.
+// layers above radius/depth 3 not worked wire by wire, where the layered law reads high, the
+// more so the deeper the winding against its length (against the brute force, 10 layers of
+// 2 turns: 12 % at radius/depth 4, 27 % at 6, 2.5 times at 30; 4 layers of 10: 17 % at 6;
+// 2 layers of 6 within 2 % up to 30); more than 1,000 turns, 30 layers or radius/depth 30.
+// Several layers within 5 % (shown as such): 2 to 30 layers of 2 to 40 touching turns on
+// cores 8 to 40 wire radii across, at radius/depth up to 3; 47 layered rows (2 to 30
+// layers, radius/depth 0.5 to 3), all of them in the fit of the seven constants, within
+// 3.9 %; a fit to 37 of them put the 10 it left out (3 layers of 16, 4 of 20, 4 of 5, 20 of
+// 3, 11 of 40) within 3.6 %, so 5 % is the claim and not more. Above radius/depth 3, worked
+// wire by wire: 43 layered rows (2 to 30 layers of 2 to 20 turns on 8 to 100 wire radii, 4
+// to 30) within 2.5 %.
 
 #pragma once
 
 #include "physics/figure.h"
 #include "physics/winding.h"
+#include "physics/wiresection.h"
+
+#include <utility>
+#include <vector>
 
 namespace wendova::physics {
 
@@ -98,6 +114,13 @@ public:
 
 private:
     void DeepWinding(const TurnLattice& lattice);
+    // The fitted law's ratio at radius/depth q.
+    double LawFactor(double q) const;
+    // Works the section's wires at the knots from radius/depth `from` up: the whole turns,
+    // and a part turn of `fraction` at `partial` (the section has it over that share of the
+    // circumference, and not over the rest).
+    void SolveSection(std::vector<SectionTurn> turns, SectionTurn partial, double fraction,
+                      double from);
 
     Reasons refusal_;
     Reasons outside_; // why the winding itself lies outside the domain
@@ -123,6 +146,11 @@ private:
     bool closeTurns_ = false;
     // Several layers: outside the domain above radius/depth 3, where the law reads high.
     bool multilayerShielding_ = false;
+    // Small windings of close or layered turns: above radius/depth sectionFrom_ (where the
+    // law's domain ends) the figure is the section's wires' (physics/wiresection.h), worked
+    // at knots of radius/depth and kept as its ratio to the law, interpolated between them.
+    double sectionFrom_ = 0;
+    std::vector<std::pair<double, double>> sectionKnots_; // radius/depth, ln(section / law)
 };
 
 } // namespace wendova::physics

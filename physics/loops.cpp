@@ -37,4 +37,30 @@ double LoopSelf(double loopRadius, double wireRadius) {
     return Mu0 * loopRadius * (std::log(8 * loopRadius / wireRadius) - 1.75);
 }
 
+Field LoopField(double a, double r, double z) {
+    const double outer2 = (a + r) * (a + r) + z * z;
+    const double inner2 = (a - r) * (a - r) + z * z;
+    const double k2 = 4 * a * r / outer2;
+    double an = 1;
+    double bn = std::sqrt(inner2 / outer2);
+    double cn = std::sqrt(k2);
+    double sum = k2 / 2;
+    double weight = 0.5;
+    for (int i = 0; i < 30 && std::abs(an - bn) > 1e-15 * an; ++i) {
+        const double next = (an + bn) / 2;
+        cn = (an - bn) / 2;
+        bn = std::sqrt(an * bn);
+        an = next;
+        weight *= 2;
+        sum += weight * cn * cn;
+    }
+    const double bigK = Pi / (2 * an);
+    const double bigE = bigK * (1 - sum);
+    const double scale = 1 / (2 * Pi * std::sqrt(outer2));
+    Field f;
+    f.Axial = scale * (bigK + (a * a - r * r - z * z) / inner2 * bigE);
+    f.Radial = r > 0 ? scale * z / r * (-bigK + (a * a + r * r + z * z) / inner2 * bigE) : 0;
+    return f;
+}
+
 } // namespace wendova::physics

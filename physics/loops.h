@@ -30,4 +30,14 @@ double LoopMutual(double a, double b, double axialGap);
 // most a quarter of R.
 double LoopSelf(double loopRadius, double wireRadius);
 
+struct Field {
+    double Radial = 0;
+    double Axial = 0;
+};
+
+// Field of a circular loop of radius `a` carrying one ampere at the point `r` from the axis
+// and `z` from the loop's plane, amperes per metre (complete elliptic integrals by the
+// arithmetic-geometric mean).
+Field LoopField(double a, double r, double z);
+
 } // namespace wendova::physics

@@ -62,30 +62,6 @@ int OrderFor(double pitchOverDiameter) {
     return MaxOrder;
 }
 
-// Reflection of each harmonic at the wire's surface: β_l/α_l (lengths in wire radii);
-// in place of order 0, the skin effect Re[(ka/2)·I0(ka)/I1(ka)].
-std::vector<Complex> Reflections(double q, int orders) {
-    std::vector<Complex> rho(orders + 1, 0);
-    rho[0] = 1;
-    if (q <= 0) {
-        return rho;
-    }
-    const Complex x(q, q); // k·a = (1 + j)·a/δ
-    // Callers keep q to a few thousand at most; the bound keeps the count an int.
-    const int start = orders + static_cast<int>(std::min(std::abs(x), 1e6)) + 60;
-    Complex ratio = 0; // I_n(x) / I_(n−1)(x), backward from above
-    for (int n = start; n >= 1; --n) {
-        ratio = 1.0 / (2.0 * n / x + ratio);
-        if (n <= orders) {
-            rho[n] = 2.0 * n * ratio / x - 1.0;
-        }
-        if (n == 1) {
-            rho[0] = x / (2.0 * ratio);
-        }
-    }
-    return rho;
-}
-
 // Loss of the harmonics in units of the DC loss, given the incoming field α.
 double HarmonicLoss(double q, const std::vector<Complex>& alpha, const std::vector<Complex>& rho) {
     double loss = 0;
@@ -150,10 +126,33 @@ std::vector<Complex> Incoming(const std::vector<Complex>& external, const std::v
 
 } // namespace
 
+std::vector<std::complex<double>> HarmonicReflections(double q, int orders) {
+    std::vector<std::complex<double>> rho(orders + 1, 0);
+    rho[0] = 1;
+    if (q <= 0) {
+        return rho;
+    }
+    const Complex x(q, q); // k·a = (1 + j)·a/δ
+    // Callers keep q to a few thousand at most; the bound keeps the count an int.
+    const int start = orders + static_cast<int>(std::min(std::abs(x), 1e6)) + 60;
+    Complex ratio = 0; // I_n(x) / I_(n−1)(x), backward from above
+    for (int n = start; n >= 1; --n) {
+        ratio = 1.0 / (2.0 * n / x + ratio);
+        if (n <= orders) {
+            rho[n] = 2.0 * n * ratio / x - 1.0;
+        }
+        if (n == 1) {
+            rho[0] = x / (2.0 * ratio);
+        }
+    }
+    return rho;
+}
+
+
 RowLosses RowLossesOf(double radiusOverSkinDepth, double pitchOverDiameter) {
     const double q = radiusOverSkinDepth;
     const int orders = OrderFor(pitchOverDiameter);
-    const std::vector<Complex> rho = Reflections(q, orders);
+    const std::vector<Complex> rho = HarmonicReflections(q, orders);
     const double pitch = 2 * pitchOverDiameter; // in wire radii
     const auto& sums = LatticeSums();
     RowLosses row;

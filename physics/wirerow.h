@@ -19,6 +19,9 @@
 // radius/depth 30).
 #pragma once
 
+#include <complex>
+#include <vector>
+
 namespace wendova::physics {
 
 struct RowLosses {
@@ -40,5 +43,10 @@ struct RowLosses {
 // The row's losses at `radiusOverSkinDepth`, wires `pitchOverDiameter` (≥ 1) diameters
 // apart.
 RowLosses RowLossesOf(double radiusOverSkinDepth, double pitchOverDiameter);
+
+// Reflection of each harmonic l = 1 … `orders` at the surface of a round wire at
+// radius/skin depth `q`: β_l/α_l with lengths in wire radii; in place of order 0, the
+// wire's own skin effect (ka/2)·I0(ka)/I1(ka), whose real part is Rayleigh's ratio.
+std::vector<std::complex<double>> HarmonicReflections(double q, int orders);
 
 } // namespace wendova::physics

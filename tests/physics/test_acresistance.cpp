@@ -62,6 +62,9 @@ private slots:
     void deepWindingsByTheLayerField();
     void layeredDomain_data();
     void layeredDomain();
+    void sectionBetweenKnots_data();
+    void sectionBetweenKnots();
+    void partTurnBetweenWholeTurns();
     void medhurstProximityFactor_data();
     void medhurstProximityFactor();
 };
@@ -225,10 +228,13 @@ void TestAcResistance::outsideTheDomain_data() {
     // "one 24 1 4", 4 % below the figure.
     QTest::newRow("thick wire on a small core")
         << 24.0 << 1.0 << 3e-3 << FrequencyFor(4, Wire / 2) << "under 6 wire radii";
-    // 40 touching turns on a core 40 wire radii across at radius/depth 10: the brute force's
-    // row "one 40 1 20" there, 6.6 % above the figure.
-    QTest::newRow("close turns above 6 skin depths")
-        << 40.0 << 1.0 << 19e-3 << FrequencyFor(10, Wire / 2) << "closer than 1.5 wire";
+    // Above radius/depth 6 close turns are worked wire by wire only up to 60 turns of at
+    // least 8 wire radii; beyond, the fitted law (which read 6.6 % low for 40 touching turns
+    // on 20 wire radii at 10) says so: 100 such turns, and 20 of 7 wire radii.
+    QTest::newRow("many close turns above 6 skin depths")
+        << 100.0 << 1.0 << 39e-3 << FrequencyFor(10, Wire / 2) << "closer than 1.5 wire";
+    QTest::newRow("close turns on a small core above 6 skin depths")
+        << 20.0 << 1.0 << 6e-3 << FrequencyFor(10, Wire / 2) << "closer than 1.5 wire";
 }
 
 void TestAcResistance::outsideTheDomain() {
@@ -272,7 +278,8 @@ void TestAcResistance::deepWindingsByTheLayerField() {
 
 void TestAcResistance::layeredDomain_data() {
     // Layers of 1 mm wire on a core 20 wire radii across. The layered law holds the brute
-    // force to radius/depth 3; above, where it reads high, it says so.
+    // force to radius/depth 3; above, up to 60 turns are worked wire by wire, and more,
+    // where the law reads high, say so.
     QTest::addColumn<double>("layers");
     QTest::addColumn<double>("perLayer");
     QTest::addColumn<double>("q");
@@ -281,7 +288,9 @@ void TestAcResistance::layeredDomain_data() {
     QTest::newRow("10 layers of 4 at 3 skin depths") << 10.0 << 4.0 << 3.0 << "";
     QTest::newRow("20 layers of 10 at 1.8 skin depths") << 20.0 << 10.0 << 1.8 << "";
     QTest::newRow("30 layers of 10 at 0.8 skin depths") << 30.0 << 10.0 << 0.8 << "";
-    QTest::newRow("2 layers of 20 at 4 skin depths") << 2.0 << 20.0 << 4.0 << "above 3 skin";
+    QTest::newRow("2 layers of 20 at 4 skin depths") << 2.0 << 20.0 << 4.0 << "";
+    QTest::newRow("10 layers of 6 at 30 skin depths") << 10.0 << 6.0 << 30.0 << "";
+    QTest::newRow("7 layers of 9 at 4 skin depths") << 7.0 << 9.0 << 4.0 << "above 3 skin";
     QTest::newRow("5 layers of 20 at 8 skin depths") << 5.0 << 20.0 << 8.0 << "above 3 skin";
     QTest::newRow("20 layers of 10 at 4 skin depths") << 20.0 << 10.0 << 4.0 << "above 3 skin";
 }
@@ -305,6 +314,81 @@ void TestAcResistance::layeredDomain() {
         QVERIFY2(QString::fromStdString(EnglishNote(f.Note)).contains(note),
                  EnglishNote(f.Note).c_str());
     }
+}
+
+void TestAcResistance::sectionBetweenKnots_data() {
+    // Small windings of close or layered turns, above the law's domain: the figure is the
+    // section's wires' (physics/wiresection.h), worked at knots of radius/depth and
+    // interpolated between them. Between the knots, and at the top of the domain, it must
+    // be what working the wires there gives, and no longer carry the law's note. Wire 1 mm,
+    // lengths in wire radii.
+    QTest::addColumn<int>("layers");
+    QTest::addColumn<int>("perLayer");
+    QTest::addColumn<double>("innerRadius");
+    QTest::addColumn<double>("q");
+    QTest::newRow("10 layers of 2 at 8.7 skin depths") << 10 << 2 << 8.0 << 8.7;
+    QTest::newRow("4 layers of 10 at 3.4 skin depths") << 4 << 10 << 20.0 << 3.4;
+    QTest::newRow("3 layers of 4 at 30 skin depths") << 3 << 4 << 8.0 << 30.0;
+    QTest::newRow("one layer of 40 at 25 skin depths") << 1 << 40 << 20.0 << 25.0;
+    QTest::newRow("one layer of 12.5 at 6.6 skin depths") << 1 << 12 << 21.0 << 6.6;
+}
+
+void TestAcResistance::sectionBetweenKnots() {
+    QFETCH(int, layers);
+    QFETCH(int, perLayer);
+    QFETCH(double, innerRadius);
+    QFETCH(double, q);
+    const double a = Wire / 2;
+    const double core = 2 * innerRadius * a - Wire;
+    std::vector<SectionTurn> turns;
+    for (int layer = 0; layer < layers; ++layer) {
+        for (int k = 0; k < perLayer; ++k) {
+            turns.push_back({2.0 * k + layer % 2, innerRadius + layer * 2 * LayerPitchInWires});
+        }
+    }
+    const WireSection whole(turns);
+    double worked = whole.Factor(q);
+    // The last row's half turn: over half the circumference the section has 13 wires, over
+    // the other half 12, and the losses and DC resistances add by those shares.
+    const double half = layers == 1 && perLayer == 12 ? 0.5 : 0;
+    if (half > 0) {
+        turns.push_back({2.0 * perLayer, innerRadius});
+        const WireSection more(turns);
+        worked = (whole.Length() * worked + more.Length() * more.Factor(q)) /
+                 (whole.Length() + more.Length());
+    }
+    const WindingResistance w =
+        layers == 1 ? WindingResistance(OneLayerWinding{perLayer + half, core, Wire, Wire})
+                    : WindingResistance(MultilayerWinding{double(layers * perLayer), double(perLayer),
+                                                          core, perLayer * Wire, Wire});
+    const Figure f = w.Factor(FrequencyFor(q, a));
+    QCOMPARE(f.State, Validity::Within);
+    QVERIFY2(std::abs(f.Value / worked - 1) <= 3e-3,
+             qPrintable(QString("%1 against %2").arg(f.Value).arg(worked)));
+}
+
+void TestAcResistance::partTurnBetweenWholeTurns() {
+    // Worked wire by wire, a part turn is in the section over its share of the circumference
+    // only: the figure of N + s turns lies between those of N and N + 1, in one layer (55.5
+    // touching turns of 0.5 mm on a 10 mm core, the typical request, at 7 MHz) and in a
+    // partial last layer (35.25 turns of 10 a layer).
+    const auto between = [](const auto& make, double n, double frequency) {
+        const double low = WindingResistance(make(n)).Factor(frequency).Value;
+        const double high = WindingResistance(make(n + 1)).Factor(frequency).Value;
+        for (const double s : {0.25, 0.5, 0.75}) {
+            const Figure f = WindingResistance(make(n + s)).Factor(frequency);
+            QCOMPARE(f.State, Validity::Within);
+            QVERIFY2(f.Value >= std::min(low, high) && f.Value <= std::max(low, high),
+                     qPrintable(QString("%1 turns: %2, between %3 and %4")
+                                    .arg(n + s)
+                                    .arg(f.Value)
+                                    .arg(low)
+                                    .arg(high)));
+        }
+    };
+    between([](double n) { return OneLayerWinding{n, 10e-3, 0.5e-3, 0.5e-3}; }, 55, 7e6);
+    between([](double n) { return MultilayerWinding{n, 10, 19 * Wire / 2, 10 * Wire, Wire}; },
+            35, FrequencyFor(8, Wire / 2));
 }
 
 void TestAcResistance::medhurstProximityFactor_data() {
