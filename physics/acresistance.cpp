@@ -52,6 +52,7 @@ constexpr double CloseTurnsDepth = 6.05;
 // of working it there, tests/physics).
 constexpr int SectionTurns = 60;
 constexpr double SectionRadius = 8;
+constexpr int RoundedTurns = 40;
 constexpr double SectionKnots[] = {3, 4, 5.5, 7.5, 10.5, 15, 21, 30};
 constexpr double ThickShape = 3;
 constexpr double ThickPitch = 1.5;
@@ -410,7 +411,16 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
         }
         const SectionTurn partial = turns.back();
         turns.pop_back();
-        SolveSection(turns, partial, layer.Fraction, CloseTurnsDepth);
+        // From RoundedTurns whole turns on, one turn more changes the section's figure by
+        // under 0.9 % (tests/physics), and the nearest whole number of turns is worked.
+        double fraction = layer.Fraction;
+        if (layer.Count >= RoundedTurns && fraction > 0) {
+            if (fraction >= 0.5) {
+                turns.push_back(partial);
+            }
+            fraction = 0;
+        }
+        SolveSection(turns, partial, fraction, CloseTurnsDepth);
     }
     if (w.Turns < MinTurns || w.Turns > MaxTurns) {
         outside_ = Reason(WordId::PhysicsAcTurnsOneLayer);
@@ -531,21 +541,28 @@ double WindingResistance::LawFactor(double q) const {
 
 void WindingResistance::SolveSection(std::vector<SectionTurn> turns, SectionTurn partial,
                                      double fraction, double from) {
-    const WireSection whole(turns);
-    turns.push_back(partial);
-    const WireSection more(fraction > 0 ? turns : std::vector<SectionTurn>{});
-    // Over the part turn's share of the circumference the section has one wire more: the
-    // losses of the two sections add by their shares, and so do their DC resistances.
-    const double wholeWeight = (1 - fraction) * whole.Length();
-    const double moreWeight = fraction * more.Length();
     sectionFrom_ = from;
+    std::vector<double> knots;
     for (const double q : SectionKnots) {
-        const double knot = std::max(q, from);
-        if (sectionKnots_.empty() || knot > sectionKnots_.back().first) {
-            const double loss = wholeWeight * whole.Factor(knot) +
-                                (fraction > 0 ? moreWeight * more.Factor(knot) : 0);
-            sectionKnots_.push_back({knot, std::log(loss / (wholeWeight + moreWeight))});
+        if (knots.empty() || std::max(q, from) > knots.back()) {
+            knots.push_back(std::max(q, from));
         }
+    }
+    const WireSection fewer(turns);
+    std::vector<double> factors = fewer.Factors(knots);
+    if (fraction > 0) {
+        turns.push_back(partial);
+        const WireSection more(turns);
+        const std::vector<double> moreFactors = more.Factors(knots);
+        const double fewerWeight = (1 - fraction) * fewer.Length();
+        const double moreWeight = fraction * more.Length();
+        for (size_t i = 0; i < knots.size(); ++i) {
+            factors[i] = (fewerWeight * factors[i] + moreWeight * moreFactors[i]) /
+                         (fewerWeight + moreWeight);
+        }
+    }
+    for (size_t i = 0; i < knots.size(); ++i) {
+        sectionKnots_.push_back({knots[i], std::log(factors[i])});
     }
 }
 

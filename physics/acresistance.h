@@ -55,7 +55,10 @@
 // wires by cylindrical harmonics, the bend taken from the coaxial loops; no constant fitted
 // to the brute force beyond the lone ring's bend offset). It is worked at eight knots of
 // radius/depth from the law's limit to 30, and ln(factor) is interpolated in ln(q) between
-// them (within 0.4 % of working it there).
+// them (within 0.4 % of working it there). A part turn is in the section over its share of
+// the circumference only: the sections with and without it are both worked and their
+// losses added by those shares, except in one layer of 40 or more whole turns, where one
+// turn more changes the figure by under 0.9 % and the nearest whole number is worked.
 //
 // Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table,
 // which the figure must meet wherever it says it is within its domain): one layer within
@@ -117,8 +120,9 @@ private:
     // The fitted law's ratio at radius/depth q.
     double LawFactor(double q) const;
     // Works the section's wires at the knots from radius/depth `from` up: the whole turns,
-    // and a part turn of `fraction` at `partial` (the section has it over that share of the
-    // circumference, and not over the rest).
+    // and a part turn of `fraction` at `partial`. The section has the part turn over its
+    // share of the circumference and not over the rest: both sections are worked, and their
+    // losses add by their shares, as do their DC resistances.
     void SolveSection(std::vector<SectionTurn> turns, SectionTurn partial, double fraction,
                       double from);
 

@@ -15,6 +15,15 @@ namespace {
 using Complex = std::complex<double>;
 constexpr int Max = WireSection::MaxOrder;
 
+// a·b and a·b̄ without the library's checks for infinities, which the solver's finite
+// numbers never need and which keep the inner loops from being compiled tight.
+inline Complex Times(Complex a, Complex b) {
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+inline Complex TimesConjugate(Complex a, Complex b) {
+    return {a.real() * b.real() + a.imag() * b.imag(), a.imag() * b.real() - a.real() * b.imag()};
+}
+
 // The turn's own bend field, I/(4πR)·(ln(8R/a) − c), with the offset the fitted law uses
 // (acresistance.cpp: c = 1.25 fits the brute force of lone rings).
 constexpr double BendOffset = 1.25;
@@ -56,22 +65,28 @@ std::pair<double, double> UnitField(double z0, double r0, double z, double r) {
     return {2 * Pi * f.Axial, 2 * Pi * f.Radial};
 }
 
-// Solves A·x = b by GMRES without restart, x starting from 0; `apply` gives A·v.
+// Solves A·x = b by GMRES without restart from the guess x (updated in place), to a
+// residual under 10^−6 of |b|; `apply` gives A·v.
 template <class Apply>
-std::vector<Complex> Gmres(const Apply& apply, const std::vector<Complex>& b) {
+void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Complex>& x) {
     constexpr int MaxSteps = 400;
-    constexpr double Tolerance = 1e-7;
+    constexpr double Tolerance = 1e-6;
     const size_t n = b.size();
-    double beta = 0;
+    double size = 0;
     for (const Complex& v : b) {
-        beta += std::norm(v);
+        size += std::norm(v);
+    }
+    std::vector<Complex> residual = apply(x);
+    double beta = 0;
+    for (size_t i = 0; i < n; ++i) {
+        residual[i] = b[i] - residual[i];
+        beta += std::norm(residual[i]);
     }
     beta = std::sqrt(beta);
-    std::vector<Complex> x(n, 0);
-    if (beta == 0) {
-        return x;
+    if (beta <= Tolerance * std::sqrt(size)) {
+        return;
     }
-    std::vector<std::vector<Complex>> basis{b};
+    std::vector<std::vector<Complex>> basis{residual};
     for (Complex& v : basis[0]) {
         v /= beta;
     }
@@ -109,7 +124,7 @@ std::vector<Complex> Gmres(const Apply& apply, const std::vector<Complex>& b) {
         g.push_back(-sn[step] * g[step]);
         g[step] = std::conj(cs[step]) * g[step];
         h.push_back(column);
-        if (std::abs(g[step + 1]) < Tolerance * beta || norm == 0) {
+        if (std::abs(g[step + 1]) < Tolerance * std::sqrt(size) || norm == 0) {
             break;
         }
         for (Complex& v : w) {
@@ -131,7 +146,6 @@ std::vector<Complex> Gmres(const Apply& apply, const std::vector<Complex>& b) {
             x[i] += y[k] * basis[k][i];
         }
     }
-    return x;
 }
 
 } // namespace
@@ -147,6 +161,7 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
     }
     driven_.assign(n * 2 * Max, 0);
     couplings_.resize(n * n);
+    powers_.assign(n * n * (2 * Max + 1), 0);
     for (size_t to = 0; to < n; ++to) {
         const SectionTurn& t = turns_[to];
         // The field of the other loops less that of their two-dimensional line currents,
@@ -167,21 +182,21 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
             // The line current −ln|ζ − D| about this centre: Σ (ζ/D)^l/(2l) in each sense.
             const Complex place(s.Z - t.Z, s.Radius - t.Radius);
             Coupling& c = couplings_[to * n + from];
-            c.Powers.resize(2 * Max + 1);
+            Complex* powers = &powers_[(to * n + from) * (2 * Max + 1)];
             // The terms of order s fall as (2/|D|)^s (the binomials grow as 2^s): those
-            // below 10^−8 are left out.
+            // below 10^−7, a tenth of the solver's tolerance, are left out.
             const double apart = std::abs(place);
             c.Reach = apart > 2.5 ? std::min(2 * Max, static_cast<int>(std::ceil(
-                                                         8 * std::log(10) / std::log(apart / 2))))
+                                                         7 * std::log(10) / std::log(apart / 2))))
                                   : 2 * Max;
             const Complex inverse = 1.0 / place;
-            c.Powers[0] = 1;
+            powers[0] = 1;
             for (int p = 1; p <= 2 * Max; ++p) {
-                c.Powers[p] = c.Powers[p - 1] * inverse;
+                powers[p] = powers[p - 1] * inverse;
             }
             for (int l = 1; l <= Max; ++l) {
-                driven_[to * 2 * Max + l - 1] += 0.5 / l * c.Powers[l];
-                driven_[to * 2 * Max + Max + l - 1] += 0.5 / l * std::conj(c.Powers[l]);
+                driven_[to * 2 * Max + l - 1] += 0.5 / l * powers[l];
+                driven_[to * 2 * Max + Max + l - 1] += 0.5 / l * std::conj(powers[l]);
             }
             // The ring dipole: outgoing E·ζ̄^−1… is 2E·∂G/∂w, F·ζ^−1… 2F·∂G/∂w̄ of the
             // line's G = −ln|ζ − w|, taken for the loop as the derivatives of its field in
@@ -213,6 +228,20 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
 }
 
 double WireSection::Factor(double q) const {
+    return Factors({q}).front();
+}
+
+std::vector<double> WireSection::Factors(const std::vector<double>& depths) const {
+    std::vector<double> factors;
+    std::vector<Complex> incoming;
+    int orders = 0;
+    for (const double q : depths) {
+        factors.push_back(Solve(q, incoming, orders));
+    }
+    return factors;
+}
+
+double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrders) const {
     if (!(q > 0)) {
         return 1;
     }
@@ -239,25 +268,28 @@ double WireSection::Factor(double q) const {
                     continue;
                 }
                 const Coupling& c = couplings_[to * n + from];
+                const Complex* powers = &powers_[(to * n + from) * (2 * Max + 1)];
                 Complex* out = &y[to * per];
-                out[0] -= c.CE * e[1] + c.CF * f[1];
-                out[orders] -= c.DE * e[1] + c.DF * f[1];
+                out[0] -= Times(c.CE, e[1]) + Times(c.CF, f[1]);
+                out[orders] -= Times(c.DE, e[1]) + Times(c.DF, f[1]);
                 // (ζ − D)^−k = D^−k·(ζ/D − 1)^−k: scale by D^−k, re-expand, scale by D^−l;
                 // orders beyond the pair's reach are below the solver's tolerance.
                 const int reach = std::min(c.Reach, 2 * orders);
                 for (int k = 1; k < reach && k <= orders; ++k) {
-                    scaledE[k] = e[k] * c.Powers[k];
-                    scaledF[k] = f[k] * std::conj(c.Powers[k]);
+                    scaledE[k] = Times(e[k], powers[k]);
+                    scaledF[k] = TimesConjugate(f[k], powers[k]);
                 }
                 for (int l = 1; l < reach && l <= orders; ++l) {
-                    Complex toC = 0, toD = 0;
+                    double cr = 0, ci = 0, dr = 0, di = 0;
                     const auto& row = translation[l];
                     for (int k = l == 1 ? 2 : 1; k + l <= reach && k <= orders; ++k) {
-                        toC += row[k] * scaledE[k];
-                        toD += row[k] * scaledF[k];
+                        cr += row[k] * scaledE[k].real();
+                        ci += row[k] * scaledE[k].imag();
+                        dr += row[k] * scaledF[k].real();
+                        di += row[k] * scaledF[k].imag();
                     }
-                    out[l - 1] -= toC * c.Powers[l];
-                    out[orders + l - 1] -= toD * std::conj(c.Powers[l]);
+                    out[l - 1] -= Times({cr, ci}, powers[l]);
+                    out[orders + l - 1] -= TimesConjugate({dr, di}, powers[l]);
                 }
             }
         }
@@ -278,7 +310,18 @@ double WireSection::Factor(double q) const {
             driven[i * per + orders + l - 1] = driven_[i * 2 * Max + Max + l - 1];
         }
     }
-    const std::vector<Complex> incoming = Gmres(apply, driven);
+    // The last solution, at a nearby radius/depth, is the guess: the harmonics change
+    // smoothly with it.
+    std::vector<Complex> guess(n * per, 0);
+    for (size_t i = 0; i < n && !incoming.empty(); ++i) {
+        for (int l = 1; l <= std::min(orders, lastOrders); ++l) {
+            guess[i * per + l - 1] = incoming[i * 2 * lastOrders + l - 1];
+            guess[i * per + orders + l - 1] = incoming[i * 2 * lastOrders + lastOrders + l - 1];
+        }
+    }
+    Gmres(apply, driven, guess);
+    incoming = std::move(guess);
+    lastOrders = orders;
     // The loss of harmonic l of either sense, per |incoming|², over the DC loss.
     std::vector<double> weight(orders + 1);
     for (int l = 1; l <= orders; ++l) {

@@ -47,6 +47,8 @@ public:
 
     // Ratio of the winding's AC to its DC resistance at radius/skin depth `q` (> 0).
     double Factor(double q) const;
+    // The same at each radius/depth, worked in turn, each from the last one's currents.
+    std::vector<double> Factors(const std::vector<double>& depths) const;
 
     // Σ of the turns' radii: what the DC resistance goes with.
     double Length() const;
@@ -58,14 +60,16 @@ private:
     using Complex = std::complex<double>;
     // How turn `from` acts on turn `to`.
     struct Coupling {
-        // D^−s for s = 0 … 2·MaxOrder, D the place of `from` about `to`'s centre.
-        std::vector<Complex> Powers;
         // The first harmonics through the ring dipole: per unit outgoing ζ̄^−1 (E) and
         // ζ^−1 (F) of `from`, the incoming ζ (C) and ζ̄ (D) at `to`.
         Complex CE, CF, DE, DF;
         // The highest k + l that matters at this distance.
         int Reach = 2 * MaxOrder;
     };
+
+    // Works radius/depth q from the last solution `incoming` of `orders` harmonics (empty
+    // for none), and leaves this one's there.
+    double Solve(double q, std::vector<Complex>& incoming, int& orders) const;
 
     std::vector<SectionTurn> turns_;
     // The turns lie symmetric about the section's middle across the axis (turn i and
@@ -75,6 +79,9 @@ private:
     std::vector<Complex> driven_;
     // couplings_[to · turns + from]; unused where to = from.
     std::vector<Coupling> couplings_;
+    // D^−s for s = 0 … 2·MaxOrder, D the place of turn `from` about turn `to`'s centre, at
+    // (to · turns + from) · (2·MaxOrder + 1) + s.
+    std::vector<Complex> powers_;
 };
 
 } // namespace wendova::physics
