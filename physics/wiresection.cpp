@@ -29,25 +29,23 @@ inline Complex TimesConjugate(Complex a, Complex b) {
 constexpr double BendOffset = 1.25;
 
 // (−1)^k·C(k + l − 1, l): the coefficient of ζ^l in (ζ − D)^−k, less D^−(k+l).
-const std::array<std::array<double, Max + 1>, Max + 1>& Translation() {
-    static const auto table = [] {
-        std::array<std::array<double, Max + 1>, Max + 1> t{};
-        for (int l = 1; l <= Max; ++l) {
-            for (int k = 1; k <= Max; ++k) {
-                double binomial = 1; // C(k + l − 1, l)
-                for (int i = 1; i <= l; ++i) {
-                    binomial = binomial * (k - 1 + i) / i;
-                }
-                t[l][k] = (k % 2 != 0 ? -1 : 1) * binomial;
+constexpr auto Translation = [] {
+    std::array<std::array<double, Max + 1>, Max + 1> t{};
+    for (int l = 1; l <= Max; ++l) {
+        for (int k = 1; k <= Max; ++k) {
+            double binomial = 1; // C(k + l − 1, l)
+            for (int i = 1; i <= l; ++i) {
+                binomial = binomial * (k - 1 + i) / i;
             }
+            t[l][k] = (k % 2 != 0 ? -1 : 1) * binomial;
         }
-        return t;
-    }();
-    return table;
-}
+    }
+    return t;
+}();
 
-// Harmonics enough for the loss within 0.1 % of 16 (tests/physics): the field crowds into
-// the narrow gaps between touching wires as the skin thins.
+// Harmonics enough for the loss within 0.2 % of what 16 give at the top of each range (10
+// layers of 2 turns, 4 of 10, 24 touching turns in one layer): the field crowds into the
+// narrow gaps between touching wires as the skin thins.
 int OrdersFor(double q) {
     if (q <= 7) {
         return 6;
@@ -249,7 +247,7 @@ double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrd
     const std::vector<Complex> rho = HarmonicReflections(q, orders);
     const size_t n = turns_.size();
     const size_t per = 2 * static_cast<size_t>(orders);
-    const auto& translation = Translation();
+    const auto& translation = Translation;
     // (1 − T·ρ)·x: x the incoming harmonics (ζ^l then ζ̄^l a turn), T re-expanding the
     // other turns' outgoing ones (ζ̄^−k = ρ_k·ζ^k's, ζ^−k = ρ_k·ζ̄^k's) about each centre.
     // A winding symmetric about its mid-plane has symmetric harmonics: turn n − 1 − i
