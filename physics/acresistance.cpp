@@ -46,10 +46,12 @@ constexpr double CloseTurnsDepth = 6.05;
 // Windings of close turns, or of several layers, with at most SectionTurns turns on turns of
 // at least SectionRadius wire radii are worked from the current in each wire above the
 // law's domain (physics/wiresection.h: within 2.8 % of the brute force up to 60 turns of 8
-// to 40 wire radii at radius/depth 1 to 30; its work grows as the square of the turns, and
+// to 100 wire radii at radius/depth 1 to 30; its work grows as the square of the turns, and
 // this many keep the details within their time). The knots are where it is worked; between
-// them its ratio to the law is interpolated in the logarithm of radius/depth (within 0.3 %
-// of working it there, tests/physics).
+// them ln(factor) is interpolated in ln(radius/depth) (within 0.4 % of working it there,
+// tests/physics). From RoundedTurns whole turns in one layer, one turn more changes the
+// section's figure by under 0.9 % (20 to 59 touching turns of 12 to 60 wire radii at
+// radius/depth 6 to 30), and the nearest whole number of turns is worked.
 constexpr int SectionTurns = 60;
 constexpr double SectionRadius = 8;
 constexpr int RoundedTurns = 40;
@@ -411,8 +413,6 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
         }
         const SectionTurn partial = turns.back();
         turns.pop_back();
-        // From RoundedTurns whole turns on, one turn more changes the section's figure by
-        // under 0.9 % (tests/physics), and the nearest whole number of turns is worked.
         double fraction = layer.Fraction;
         if (layer.Count >= RoundedTurns && fraction > 0) {
             if (fraction >= 0.5) {
