@@ -89,8 +89,8 @@ void Multilayer(std::vector<Timed>& out) {
     }
 }
 
-// The windings the AC resistance works wire by wire above its law's domain: up to 60 turns,
-// close in one layer or in several layers, whose work grows as the square of the turns.
+// The windings the AC resistance works wire by wire above its law's domain: up to 100 close
+// turns in one layer, 60 in several layers, whose work grows as the square of the turns.
 void WorkedWireByWire(std::vector<Timed>& out) {
     for (const double layers : {2.0, 4.0, 6.0, 10.0, 20.0, 30.0}) {
         const double perLayer = 60 / layers;
@@ -98,10 +98,12 @@ void WorkedWireByWire(std::vector<Timed>& out) {
         out.push_back({Time(w), "multilayer: 60 turns, " + Count(perLayer) +
                                     " a layer, wire 0.5 mm, core 10 mm"});
     }
-    for (const double turns : {59.5, 60.0}) {
-        const OneLayerWinding w{turns, 10e-3, 0.5e-3, 0.5e-3};
-        out.push_back({Time(w), "one layer: " + Count(turns) +
-                                    " turns, wire 0.5 mm, core 10 mm, pitch 0.5 mm"});
+    for (const double turns : {39.5, 100.0}) {
+        for (const double core : {10e-3, 99.999}) {
+            const OneLayerWinding w{turns, core, 0.5e-3, 0.5e-3};
+            out.push_back({Time(w), "one layer: " + Count(turns) + " turns, wire 0.5 mm, core " +
+                                        Millimetres(core) + ", pitch 0.5 mm"});
+        }
     }
 }
 

@@ -43,16 +43,20 @@ constexpr double ThickRadius = 6;
 // 5.5 % low at 30; 20 on 21 3.5 % high at 20 and 5.5 % at 30; 30 and 40 on 40 within 0.6 %
 // at 10. Turns 1.5 to 4 diameters apart hold within 0.4 % up to 30 and are not flagged.
 constexpr double CloseTurnsDepth = 6.05;
-// Windings of close turns, or of several layers, with at most SectionTurns turns on turns of
-// at least SectionRadius wire radii are worked from the current in each wire above the
-// law's domain (physics/wiresection.h: within 2.8 % of the brute force up to 60 turns of 8
-// to 100 wire radii at radius/depth 1 to 30; its work grows as the square of the turns, and
-// this many keep the details within their time). The knots are where it is worked; between
+// Windings of close turns in one layer with at most OneLayerSectionTurns turns, or of several
+// layers with at most LayeredSectionTurns, on turns of at least SectionRadius wire radii are
+// worked from the current in each wire above the law's domain (physics/wiresection.h:
+// within 2.8 % of the brute force up to 100 turns in one layer and 60 in several, of 8 to
+// 100 wire radii, at radius/depth 1 to 30; its work grows as the square of the turns, and
+// this many keep the details within their time; one layer is mirror-symmetric and costs
+// half). The knots are where it is worked; between
 // them ln(factor) is interpolated in ln(radius/depth) (within 0.4 % of working it there,
 // tests/physics). From RoundedTurns whole turns in one layer, one turn more changes the
-// section's figure by under 0.9 % (20 to 59 touching turns of 12 to 60 wire radii at
-// radius/depth 6 to 30), and the nearest whole number of turns is worked.
-constexpr int SectionTurns = 60;
+// section's figure by under 0.9 % (40 to 59 touching turns of 12 to 60 wire radii at
+// radius/depth 6 to 30, less with more turns), and the nearest whole number of turns is
+// worked.
+constexpr int OneLayerSectionTurns = 100;
+constexpr int LayeredSectionTurns = 60;
 constexpr double SectionRadius = 8;
 constexpr int RoundedTurns = 40;
 constexpr double SectionKnots[] = {3, 4, 5.5, 7.5, 10.5, 15, 21, 30};
@@ -405,7 +409,7 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
     wideSpread_ = spread > MaxSpread;
     closeTurns_ = w.Pitch < ThickPitch * w.WireDiameter;
     tightBend_ = closeTurns_ && layer.Radius < ThickRadius * wireRadius_ && shape > ThickShape;
-    if (closeTurns_ && w.Turns >= MinTurns && std::ceil(w.Turns) <= SectionTurns &&
+    if (closeTurns_ && w.Turns >= MinTurns && std::ceil(w.Turns) <= OneLayerSectionTurns &&
         layer.Radius >= SectionRadius * wireRadius_) {
         std::vector<SectionTurn> turns;
         for (int k = 0; k <= layer.Count; ++k) {
@@ -484,7 +488,7 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
     for (const Layer& l : layers) {
         wires += l.Count + (l.Fraction > 0 ? 1 : 0);
     }
-    if (layers_ > 1 && wires <= SectionTurns && lattice.InnerRadius >= SectionRadius * wireRadius_) {
+    if (layers_ > 1 && wires <= LayeredSectionTurns && lattice.InnerRadius >= SectionRadius * wireRadius_) {
         std::vector<SectionTurn> turns;
         for (const Layer& l : layers) {
             for (int k = 0; k < l.Count; ++k) {

@@ -49,7 +49,7 @@
 // radius/depth 10 and 30), which the law, built on the field of the turns as loops, does
 // not know.
 //
-// Small windings are worked wire by wire above the law's domain: up to 60 turns closer
+// Small windings are worked wire by wire above the law's domain: up to 100 turns closer
 // than 1.5 wire diameters in one layer above radius/depth 6, or up to 60 turns in several
 // layers above 3, on turns of at least 8 wire radii (physics/wiresection.h: the section's
 // wires by cylindrical harmonics, the bend taken from the coaxial loops; no constant fitted
@@ -66,8 +66,8 @@
 // turns (as far as the brute force reaches: up to 200 turns at radius/depth up to 6, 300 to
 // 1,000 turns at 0.5 to 3.8), at radius/depth up to 6, and for turns 1.5 or more wire
 // diameters apart up to 30 (6 to 60 turns held within 0.4 % at 10 to 30); closer turns above
-// 6 worked wire by wire (17 rows of 10 to 55 turns on 12 to 60 wire radii at 8 to 30, within
-// 2.7 %); every one-layer row within the domain within 2.7 %. The figure is carried on to radius/depth 30 by the
+// 6 worked wire by wire (20 rows of 10 to 100 turns on 12 to 60 wire radii at 8 to 30,
+// within 2.7 %); every one-layer row within the domain within 2.7 %. The figure is carried on to radius/depth 30 by the
 // same law. Medhurst's proximity factor of spaced coils (pitch 1.67 to 10 wire diameters)
 // is met within 5 %. It is flagged outside its domain where the brute force found it off or
 // has no coil: turns closer than 1.5 wire diameters and under 6 wire radii in a winding
@@ -75,7 +75,7 @@
 // on a core three wire diameters across); a radial field spread over more than 220 turns
 // (k), above radius/depth 1.5 (the weight is held at its last knot, and the figure may read
 // low; at a spread of 216 it read 2.3 % low); turns closer than 1.5 wire diameters above
-// radius/depth 6 in windings not worked wire by wire (more than 60 turns, or turns of under
+// radius/depth 6 in windings not worked wire by wire (more than 100 turns, or turns of under
 // 8 wire radii), where the law may be off either way (against the brute force from 19 %
 // low, 24 touching turns on 12 wire radii at 20, to 5.5 % high, 20 on 21 at 30); several
 // layers above radius/depth 3 not worked wire by wire, where the layered law reads high, the

@@ -20,7 +20,7 @@
 // off fast enough for the straight picture. The loss of each harmonic is the Poynting flux
 // through the wire's surface, each turn's loss counting by its length.
 //
-// Held against the filament brute force (tests/physics): within 2.8 % for 2 to 60 turns in
+// Held against the filament brute force (tests/physics): within 2.8 % for 2 to 100 turns in
 // one layer and 2 to 30 layers of 2 to 20 turns, turn radii 8 to 100 wire radii, at
 // radius/skin depth 1 to 30. On turns of under 6 wire radii the straight picture's error of
 // the second order shows (24 and 40 touching turns of 4 wire radii, 4 to 5 % high at 4 to

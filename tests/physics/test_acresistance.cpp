@@ -228,11 +228,11 @@ void TestAcResistance::outsideTheDomain_data() {
     // "one 24 1 4", 4 % below the figure.
     QTest::newRow("thick wire on a small core")
         << 24.0 << 1.0 << 3e-3 << FrequencyFor(4, Wire / 2) << "under 6 wire radii";
-    // Above radius/depth 6 close turns are worked wire by wire only up to 60 turns of at
+    // Above radius/depth 6 close turns are worked wire by wire only up to 100 turns of at
     // least 8 wire radii; beyond, the fitted law (which read 6.6 % low for 40 touching turns
-    // on 20 wire radii at 10) says so: 100 such turns, and 20 of 7 wire radii.
+    // on 20 wire radii at 10) says so: 150 such turns, and 20 of 7 wire radii.
     QTest::newRow("many close turns above 6 skin depths")
-        << 100.0 << 1.0 << 39e-3 << FrequencyFor(10, Wire / 2) << "closer than 1.5 wire";
+        << 150.0 << 1.0 << 39e-3 << FrequencyFor(10, Wire / 2) << "closer than 1.5 wire";
     QTest::newRow("close turns on a small core above 6 skin depths")
         << 20.0 << 1.0 << 6e-3 << FrequencyFor(10, Wire / 2) << "closer than 1.5 wire";
 }
