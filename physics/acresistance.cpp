@@ -190,12 +190,6 @@ std::vector<std::pair<int, double>> Samples(int count, int edge, int parts) {
     return samples;
 }
 
-// The turn's own field at the centre of its section from the bend of its ring, A/m:
-// I/(4πR)·(ln(8R/a) − c). Lamb's vortex ring of uniform core has c = 1/4; the loss of a
-// lone ring in the brute force (R/a 10 to 30, radius/depth 1 to 3) fits c = 1.1 to 1.35,
-// the bend also shifting the DC current inwards, and 1.25 is taken.
-constexpr double CurvatureOffset = 1.25;
-
 // The radial field near a layer's ends crosses the layer: the endless row, which forces it
 // through the wires, overstates its loss (tenfold for touching wires at radius/depth 4) and
 // the lone wire misses the crowding between neighbours. The loss is taken as the lone
@@ -298,10 +292,6 @@ double LayeredLoss(const RowLosses& row, double alongShare, double alongExponent
                                (1 - s) * crossWeight * std::log(row.Across / row.Lone));
 }
 
-double CurvatureField(double radius, double wireRadius) {
-    return (std::log(8 * radius / wireRadius) - CurvatureOffset) / (4 * Pi * radius);
-}
-
 // Σ over sampled turns of length × (π·d·H)² along and across the layers, and Σ length.
 struct FieldSums {
     double Axial = 0;
@@ -357,7 +347,7 @@ void AddTurn(const std::vector<Layer>& layers, int layer, int turn, double weigh
         add(LayerField(block, r, z, -1), width);
         m += width;
     }
-    h.Axial += CurvatureField(r, wireRadius);
+    h.Axial += LoopBendField(r, wireRadius);
     const double scale = Pi * 2 * wireRadius;
     const double length = weight * r;
     sums.Axial += length * scale * scale * h.Axial * h.Axial;
@@ -412,11 +402,10 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
     if (closeTurns_ && w.Turns >= MinTurns && std::ceil(w.Turns) <= OneLayerSectionTurns &&
         layer.Radius >= SectionRadius * wireRadius_) {
         std::vector<SectionTurn> turns;
-        for (int k = 0; k <= layer.Count; ++k) {
+        for (int k = 0; k < layer.Count; ++k) {
             turns.push_back({k * w.Pitch / wireRadius_, layer.Radius / wireRadius_});
         }
-        const SectionTurn partial = turns.back();
-        turns.pop_back();
+        const SectionTurn partial{layer.Count * w.Pitch / wireRadius_, layer.Radius / wireRadius_};
         double fraction = layer.Fraction;
         if (layer.Count >= RoundedTurns && fraction > 0) {
             if (fraction >= 0.5) {
@@ -545,7 +534,6 @@ double WindingResistance::LawFactor(double q) const {
 
 void WindingResistance::SolveSection(std::vector<SectionTurn> turns, SectionTurn partial,
                                      double fraction, double from) {
-    sectionFrom_ = from;
     std::vector<double> knots;
     for (const double q : SectionKnots) {
         if (knots.empty() || std::max(q, from) > knots.back()) {
@@ -581,7 +569,8 @@ Figure WindingResistance::Factor(double frequency) const {
     if (!std::isfinite(q)) {
         return NotEstimated(WordId::PhysicsAcNoSkinDepth);
     }
-    const bool section = !sectionKnots_.empty() && q > sectionFrom_;
+    // The first knot is where the law's domain ends.
+    const bool section = !sectionKnots_.empty() && q > sectionKnots_.front().first;
     double factor = 0;
     if (section) {
         // ln(factor) linear in ln q between the knots; beyond the last, at the surface-current

@@ -21,13 +21,13 @@
 // axial and radial field at the centre of sample turns from all the other turns (near
 // turns one by one, far ones as the Euler–Maclaurin integral), plus the turn's own bend
 // field I/(4πR)·(ln(8R/a) − c) (Lamb's vortex ring of uniform core has c = 1/4; c = 1.25
-// is fitted to the brute force of lone rings). The split of a coil's loss into each
-// wire's own skin effect and its eddy loss in the field of the rest is Butterworth's
-// (S. Butterworth, "Eddy-current losses in cylindrical conductors, with special
-// applications to the alternating current resistances of short coils", Phil. Trans. R.
-// Soc. A 222, 1922); Medhurst measured one-layer coils against it (R. G. Medhurst, "H.F.
-// resistance and self-capacitance of single-layer solenoids", Wireless Engineer 24,
-// 1947); none of his rows are held in the tests (none were found to copy).
+// is fitted to the brute force of lone rings; LoopBendField, physics/loops.h). The split of
+// a coil's loss into each wire's own skin effect and its eddy loss in the field of the rest
+// is Butterworth's (S. Butterworth, "Eddy-current losses in cylindrical conductors, with
+// special applications to the alternating current resistances of short coils", Phil.
+// Trans. R. Soc. A 222, 1922); Medhurst measured one-layer coils against it (R. G.
+// Medhurst, "H.F. resistance and self-capacitance of single-layer solenoids", Wireless
+// Engineer 24, 1947); none of his rows are held in the tests (none were found to copy).
 //
 // Fitted to the brute force, not derived: the bend's field offset c, and the weight w(k)
 // that puts the loss of the radial field near a layer's ends between the lone wire's and
@@ -150,10 +150,9 @@ private:
     bool closeTurns_ = false;
     // Several layers: outside the domain above radius/depth 3, where the law reads high.
     bool multilayerShielding_ = false;
-    // Small windings of close or layered turns: above radius/depth sectionFrom_ (where the
-    // law's domain ends) the figure is the section's wires' (physics/wiresection.h), worked
+    // Small windings of close or layered turns: above the first knot (where the law's domain
+    // ends) the figure is the section's wires' (physics/wiresection.h), worked
     // at knots of radius/depth and kept as its ratio to the law, interpolated between them.
-    double sectionFrom_ = 0;
     std::vector<std::pair<double, double>> sectionKnots_; // radius/depth, ln(section / law)
 };
 

@@ -37,6 +37,11 @@ double LoopSelf(double loopRadius, double wireRadius) {
     return Mu0 * loopRadius * (std::log(8 * loopRadius / wireRadius) - 1.75);
 }
 
+double LoopBendField(double loopRadius, double wireRadius) {
+    constexpr double Offset = 1.25;
+    return (std::log(8 * loopRadius / wireRadius) - Offset) / (4 * Pi * loopRadius);
+}
+
 Field LoopField(double a, double r, double z) {
     const double outer2 = (a + r) * (a + r) + z * z;
     const double inner2 = (a - r) * (a - r) + z * z;

@@ -30,6 +30,13 @@ double LoopMutual(double a, double b, double axialGap);
 // most a quarter of R.
 double LoopSelf(double loopRadius, double wireRadius);
 
+// The field a circular loop of round wire puts at the centre of its own section from its
+// bend, along the axis, amperes per metre for one ampere: I/(4πR)·(ln(8R/ρ) − c), loop
+// radius R, wire radius ρ. Lamb's vortex ring of uniform core has c = 1/4; the loss of a
+// lone ring in the AC brute force (R/ρ 10 to 30, radius/skin depth 1 to 3) fits c = 1.1 to
+// 1.35, the bend also shifting the DC current inwards, and 1.25 is taken.
+double LoopBendField(double loopRadius, double wireRadius);
+
 struct Field {
     double Radial = 0;
     double Axial = 0;

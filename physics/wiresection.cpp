@@ -24,10 +24,6 @@ inline Complex TimesConjugate(Complex a, Complex b) {
     return {a.real() * b.real() + a.imag() * b.imag(), a.imag() * b.real() - a.real() * b.imag()};
 }
 
-// The turn's own bend field, I/(4πR)·(ln(8R/a) − c), with the offset the fitted law uses
-// (acresistance.cpp: c = 1.25 fits the brute force of lone rings).
-constexpr double BendOffset = 1.25;
-
 // (−1)^k·C(k + l − 1, l): the coefficient of ζ^l in (ζ − D)^−k, less D^−(k+l).
 constexpr auto Translation = [] {
     std::array<std::array<double, Max + 1>, Max + 1> t{};
@@ -164,7 +160,7 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
         const SectionTurn& t = turns_[to];
         // The field of the other loops less that of their two-dimensional line currents,
         // and the turn's own bend: uniform over the wire.
-        double axial = (std::log(8 * t.Radius) - BendOffset) / (2 * t.Radius);
+        double axial = 2 * Pi * LoopBendField(t.Radius, 1);
         double radial = 0;
         for (size_t from = 0; from < n; ++from) {
             if (from == to) {

@@ -14,10 +14,10 @@
 // straight picture leaves out is taken from the coaxial loops themselves. The field each
 // turn's current puts at another is the loop's (elliptic integrals), the two-dimensional
 // line current's being replaced; each turn's own bend puts I/(4πR)·(ln(8R/a) − 1.25) on
-// it (physics/acresistance.cpp); and the first harmonics of a turn's eddy currents, which
-// act far across the section, couple through the loop field's derivatives in the place of
-// the source (a ring dipole), not the two-dimensional dipole's. The higher harmonics fall
-// off fast enough for the straight picture. The loss of each harmonic is the Poynting flux
+// it (LoopBendField, physics/loops.h); and the first harmonics of a turn's eddy currents,
+// which act far across the section, couple through the loop field's derivatives in the
+// place of the source (a ring dipole), not the two-dimensional dipole's. The higher
+// harmonics fall off fast enough for the straight picture. The loss of each harmonic is the Poynting flux
 // through the wire's surface, each turn's loss counting by its length.
 //
 // Held against the filament brute force (tests/physics): within 2.8 % for 2 to 100 turns in
