@@ -89,8 +89,9 @@ void Multilayer(std::vector<Timed>& out) {
     }
 }
 
-// The windings the AC resistance works wire by wire above its law's domain: up to 100 close
-// turns in one layer, 60 in several layers, whose work grows as the square of the turns.
+// The windings the AC resistance works wire by wire above its law's domain: up to 1,000 turns
+// in one layer (a row, by the fast Fourier transform), 60 in several layers (pair by pair,
+// whose work grows as the square of the turns).
 void WorkedWireByWire(std::vector<Timed>& out) {
     for (const double layers : {2.0, 4.0, 6.0, 10.0, 20.0, 30.0}) {
         const double perLayer = 60 / layers;
@@ -98,12 +99,18 @@ void WorkedWireByWire(std::vector<Timed>& out) {
         out.push_back({Time(w), "multilayer: 60 turns, " + Count(perLayer) +
                                     " a layer, wire 0.5 mm, core 10 mm"});
     }
-    for (const double turns : {39.5, 100.0}) {
+    for (const double turns : {39.5, 100.0, 999.5}) {
         for (const double core : {10e-3, 99.999}) {
             const OneLayerWinding w{turns, core, 0.5e-3, 0.5e-3};
             out.push_back({Time(w), "one layer: " + Count(turns) + " turns, wire 0.5 mm, core " +
                                         Millimetres(core) + ", pitch 0.5 mm"});
         }
+    }
+    // The radial end field spread over more than 220 turns: worked from radius/depth 1.5.
+    for (const double pitch : {0.5e-3, 1e-3}) {
+        const OneLayerWinding w{1000, 500e-3, 0.5e-3, pitch};
+        out.push_back({Time(w), "one layer: 1000 turns, wire 0.5 mm, core 500 mm, pitch " +
+                                    Millimetres(pitch)});
     }
 }
 

@@ -43,23 +43,25 @@ constexpr double ThickRadius = 6;
 // 5.5 % low at 30; 20 on 21 3.5 % high at 20 and 5.5 % at 30; 30 and 40 on 40 within 0.6 %
 // at 10. Turns 1.5 to 4 diameters apart hold within 0.4 % up to 30 and are not flagged.
 constexpr double CloseTurnsDepth = 6.05;
-// Windings of close turns in one layer with at most OneLayerSectionTurns turns, or of several
-// layers with at most LayeredSectionTurns, on turns of at least SectionRadius wire radii are
-// worked from the current in each wire above the law's domain (physics/wiresection.h:
-// within 2.8 % of the brute force up to 100 turns in one layer and 60 in several, of 8 to
-// 100 wire radii, at radius/depth 1 to 30; its work grows as the square of the turns, and
-// this many keep the details within their time; one layer is mirror-symmetric and costs
-// half). The knots are where it is worked; between
-// them ln(factor) is interpolated in ln(radius/depth) (within 0.4 % of working it there,
-// tests/physics). From RoundedTurns whole turns in one layer, one turn more changes the
-// section's figure by under 0.9 % (40 to 59 touching turns of 12 to 60 wire radii at
-// radius/depth 6 to 30, less with more turns), and the nearest whole number of turns is
-// worked.
-constexpr int OneLayerSectionTurns = 100;
+// Above the law's domain the figure is worked from the current in each wire
+// (physics/wiresection.h: within 2.8 % of the brute force for 2 to 1,000 turns in one layer
+// and 2 to 30 layers of 2 to 20, of 8 to 500 wire radii, at radius/depth 0.5 to 30), on
+// turns of at least SectionRadius wire radii: one layer of close turns above CloseTurnsDepth,
+// one layer whose radial end field spreads over more than MaxSpread turns above
+// WideSpreadDepth, up to OneLayerSectionTurns turns (a row, worked by the fast Fourier
+// transform: 1,000 turns within the details' time); several layers above MaxLayeredDepth up
+// to LayeredSectionTurns wires (worked pair by pair, the work growing as the square of the
+// wires). The knots are where it is worked; between them ln(factor) is the cubic in
+// ln(radius/depth) through the two knots either side (within 0.4 % of working it there,
+// tests/physics; linear interpolation was 0.7 % off for long rows). From RoundedTurns
+// whole turns in one layer, one turn more changes the section's figure by under 0.9 % (40
+// to 59 touching turns of 12 to 60 wire radii at radius/depth 6 to 30, less with more
+// turns), and the nearest whole number of turns is worked.
+constexpr int OneLayerSectionTurns = 1000;
 constexpr int LayeredSectionTurns = 60;
 constexpr double SectionRadius = 8;
 constexpr int RoundedTurns = 40;
-constexpr double SectionKnots[] = {3, 4, 5.5, 7.5, 10.5, 15, 21, 30};
+constexpr double SectionKnots[] = {1.5, 2.1, 3, 4, 5.5, 7.5, 10.5, 15, 21, 30};
 constexpr double ThickShape = 3;
 constexpr double ThickPitch = 1.5;
 constexpr double ThickDepth = 2;
@@ -399,8 +401,8 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
     wideSpread_ = spread > MaxSpread;
     closeTurns_ = w.Pitch < ThickPitch * w.WireDiameter;
     tightBend_ = closeTurns_ && layer.Radius < ThickRadius * wireRadius_ && shape > ThickShape;
-    if (closeTurns_ && w.Turns >= MinTurns && std::ceil(w.Turns) <= OneLayerSectionTurns &&
-        layer.Radius >= SectionRadius * wireRadius_) {
+    if ((closeTurns_ || wideSpread_) && w.Turns >= MinTurns &&
+        std::ceil(w.Turns) <= OneLayerSectionTurns && layer.Radius >= SectionRadius * wireRadius_) {
         std::vector<SectionTurn> turns;
         for (int k = 0; k < layer.Count; ++k) {
             turns.push_back({k * w.Pitch / wireRadius_, layer.Radius / wireRadius_});
@@ -413,7 +415,7 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
             }
             fraction = 0;
         }
-        SolveSection(turns, partial, fraction, CloseTurnsDepth);
+        SolveSection(turns, partial, fraction, wideSpread_ ? WideSpreadDepth : CloseTurnsDepth);
     }
     if (w.Turns < MinTurns || w.Turns > MaxTurns) {
         outside_ = Reason(WordId::PhysicsAcTurnsOneLayer);
@@ -573,15 +575,24 @@ Figure WindingResistance::Factor(double frequency) const {
     const bool section = !sectionKnots_.empty() && q > sectionKnots_.front().first;
     double factor = 0;
     if (section) {
-        // ln(factor) linear in ln q between the knots; beyond the last, at the surface-current
-        // limit, in proportion to q.
+        // ln(factor) in ln q by the cubic through the two knots either side (three knots at
+        // the ends); beyond the last, at the surface-current limit, in proportion to q.
         const auto& k = sectionKnots_;
         double logFactor = k.back().second + std::log(q / k.back().first);
-        for (size_t i = 1; i < k.size(); ++i) {
-            if (q <= k[i].first) {
-                const double t = std::log(q / k[i - 1].first) / std::log(k[i].first / k[i - 1].first);
-                logFactor = k[i - 1].second + t * (k[i].second - k[i - 1].second);
-                break;
+        const auto above = std::find_if(k.begin() + 1, k.end(), [q](const auto& knot) { return q <= knot.first; });
+        if (above != k.end()) {
+            const auto i = static_cast<size_t>(above - k.begin());
+            const size_t first = i >= 2 ? i - 2 : 0;
+            const size_t last = std::min(k.size() - 1, i + 1);
+            logFactor = 0;
+            for (size_t j = first; j <= last; ++j) {
+                double weight = 1;
+                for (size_t m = first; m <= last; ++m) {
+                    if (m != j) {
+                        weight *= std::log(q / k[m].first) / std::log(k[j].first / k[m].first);
+                    }
+                }
+                logFactor += weight * k[j].second;
             }
         }
         factor = std::exp(logFactor);
@@ -589,7 +600,7 @@ Figure WindingResistance::Factor(double frequency) const {
         factor = LawFactor(q);
     }
     Reasons why = outside_;
-    if (wideSpread_ && q > WideSpreadDepth) {
+    if (wideSpread_ && q > WideSpreadDepth && !section) {
         why = JoinNotes(why, Reason(WordId::PhysicsAcWideSpread));
     }
     if (tightBend_ && q > ThickDepth) {

@@ -14,6 +14,9 @@ namespace {
 
 using Complex = std::complex<double>;
 constexpr int Max = WireSection::MaxOrder;
+// From this many turns a row is worked by the fast Fourier transform: below, the pairs one
+// by one are as fast (the benchmark's sections).
+constexpr size_t RowTurns = 24;
 
 // a·b and a·b̄ without the library's checks for infinities, which the solver's finite
 // numbers never need and which keep the inner loops from being compiled tight.
@@ -59,18 +62,59 @@ std::pair<double, double> UnitField(double z0, double r0, double z, double r) {
     return {2 * Pi * f.Axial, 2 * Pi * f.Radial};
 }
 
+// The fast Fourier transform of the `2·roots.size()` values at `data` (a power of two) in
+// place, radix 2, `roots` being e^(−2πjk/size). Forward by decimation in frequency, which
+// leaves the spectrum in bit-reversed order; inverse (unscaled) by decimation in time, which
+// takes it in that order. Spectra are only multiplied bin by bin, so neither reorders.
+void Forward(Complex* data, const std::vector<Complex>& roots) {
+    const size_t size = 2 * roots.size();
+    for (size_t length = size; length >= 2; length >>= 1) {
+        const size_t half = length / 2;
+        const size_t stride = size / length;
+        for (size_t start = 0; start < size; start += length) {
+            for (size_t k = 0; k < half; ++k) {
+                const Complex u = data[start + k];
+                const Complex v = data[start + k + half];
+                data[start + k] = u + v;
+                data[start + k + half] = Times(u - v, roots[k * stride]);
+            }
+        }
+    }
+}
+
+void Inverse(Complex* data, const std::vector<Complex>& roots) {
+    const size_t size = 2 * roots.size();
+    for (size_t length = 2; length <= size; length <<= 1) {
+        const size_t half = length / 2;
+        const size_t stride = size / length;
+        for (size_t start = 0; start < size; start += length) {
+            for (size_t k = 0; k < half; ++k) {
+                const Complex u = data[start + k];
+                const Complex v = TimesConjugate(data[start + k + half], roots[k * stride]);
+                data[start + k] = u + v;
+                data[start + k + half] = u - v;
+            }
+        }
+    }
+}
+
 // Solves A·x = b by GMRES without restart from the guess x (updated in place), to a
-// residual under 10^−6 of |b|; `apply` gives A·v.
+// residual under 10^−5 of |b|; `apply(v, out)` puts A·v in `out`. `basis` is the room for
+// the Krylov basis, kept from one solve to the next.
 template <class Apply>
-void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Complex>& x) {
+void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Complex>& x,
+           std::vector<Complex>& basis) {
     constexpr int MaxSteps = 400;
-    constexpr double Tolerance = 1e-6;
+    constexpr double Tolerance = 1e-5;
     const size_t n = b.size();
     double size = 0;
     for (const Complex& v : b) {
         size += std::norm(v);
     }
-    std::vector<Complex> residual = apply(x);
+    basis.reserve(32 * n);
+    basis.resize(2 * n);
+    Complex* residual = basis.data();
+    apply(x.data(), residual);
     double beta = 0;
     for (size_t i = 0; i < n; ++i) {
         residual[i] = b[i] - residual[i];
@@ -80,28 +124,33 @@ void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Comple
     if (beta <= Tolerance * std::sqrt(size)) {
         return;
     }
-    std::vector<std::vector<Complex>> basis{residual};
-    for (Complex& v : basis[0]) {
-        v /= beta;
+    for (size_t i = 0; i < n; ++i) {
+        residual[i] /= beta;
     }
     std::vector<std::vector<Complex>> h; // columns of the Hessenberg matrix, rotated
     std::vector<Complex> cs, sn, g{beta};
     for (int step = 0; step < MaxSteps; ++step) {
-        std::vector<Complex> w = apply(basis[step]);
+        basis.resize((step + 2) * n);
+        Complex* w = basis.data() + (step + 1) * n;
+        apply(basis.data() + step * n, w);
         std::vector<Complex> column(step + 2, 0);
         for (int k = 0; k <= step; ++k) {
-            Complex dot = 0;
+            const Complex* v = basis.data() + k * n;
+            double dr = 0, di = 0;
             for (size_t i = 0; i < n; ++i) {
-                dot += std::conj(basis[k][i]) * w[i];
+                const Complex p = TimesConjugate(w[i], v[i]);
+                dr += p.real();
+                di += p.imag();
             }
+            const Complex dot(dr, di);
             column[k] = dot;
             for (size_t i = 0; i < n; ++i) {
-                w[i] -= dot * basis[k][i];
+                w[i] -= Times(dot, v[i]);
             }
         }
         double norm = 0;
-        for (const Complex& v : w) {
-            norm += std::norm(v);
+        for (size_t i = 0; i < n; ++i) {
+            norm += std::norm(w[i]);
         }
         norm = std::sqrt(norm);
         column[step + 1] = norm;
@@ -121,10 +170,9 @@ void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Comple
         if (std::abs(g[step + 1]) < Tolerance * std::sqrt(size) || norm == 0) {
             break;
         }
-        for (Complex& v : w) {
-            v /= norm;
+        for (size_t i = 0; i < n; ++i) {
+            w[i] /= norm;
         }
-        basis.push_back(std::move(w));
     }
     const int steps = static_cast<int>(h.size());
     std::vector<Complex> y(steps);
@@ -136,8 +184,9 @@ void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Comple
         y[k] = s / h[k][k];
     }
     for (int k = 0; k < steps; ++k) {
+        const Complex* v = basis.data() + k * n;
         for (size_t i = 0; i < n; ++i) {
-            x[i] += y[k] * basis[k][i];
+            x[i] += Times(y[k], v[i]);
         }
     }
 }
@@ -153,72 +202,135 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
         mirror_ = std::abs(t.Z + image.Z - turns_[0].Z - turns_[n - 1].Z) < 1e-9 &&
                   t.Radius == image.Radius;
     }
+    // Equal radii equally spaced: a row, and so mirror-symmetric.
+    row_ = mirror_ && n >= RowTurns;
+    for (size_t i = 1; i < n && row_; ++i) {
+        const double step = turns_[1].Z - turns_[0].Z;
+        row_ = turns_[i].Radius == turns_[0].Radius &&
+               std::abs(turns_[i].Z - turns_[0].Z - static_cast<double>(i) * step) < 1e-9 * std::abs(step);
+    }
     driven_.assign(n * 2 * Max, 0);
-    couplings_.resize(n * n);
-    powers_.assign(n * n * (2 * Max + 1), 0);
-    for (size_t to = 0; to < n; ++to) {
-        const SectionTurn& t = turns_[to];
-        // The field of the other loops less that of their two-dimensional line currents,
-        // and the turn's own bend: uniform over the wire.
-        double axial = 2 * Pi * LoopBendField(t.Radius, 1);
-        double radial = 0;
-        for (size_t from = 0; from < n; ++from) {
-            if (from == to) {
-                continue;
-            }
-            const SectionTurn& s = turns_[from];
-            const double x = t.Z - s.Z;
-            const double y = t.Radius - s.Radius;
-            const double rr = x * x + y * y;
-            const auto [loopAxial, loopRadial] = UnitField(s.Z, s.Radius, t.Z, t.Radius);
-            axial += loopAxial + y / rr;
-            radial += loopRadial - x / rr;
-            // The line current −ln|ζ − D| about this centre: Σ (ζ/D)^l/(2l) in each sense.
-            const Complex place(s.Z - t.Z, s.Radius - t.Radius);
-            Coupling& c = couplings_[to * n + from];
-            Complex* powers = &powers_[(to * n + from) * (2 * Max + 1)];
-            // The terms of order s fall as (2/|D|)^s (the binomials grow as 2^s): those
-            // below 10^−7, a tenth of the solver's tolerance, are left out.
-            const double apart = std::abs(place);
-            c.Reach = apart > 2.5 ? std::min(2 * Max, static_cast<int>(std::ceil(
-                                                         7 * std::log(10) / std::log(apart / 2))))
-                                  : 2 * Max;
-            const Complex inverse = 1.0 / place;
-            powers[0] = 1;
-            for (int p = 1; p <= 2 * Max; ++p) {
-                powers[p] = powers[p - 1] * inverse;
-            }
-            for (int l = 1; l <= Max; ++l) {
-                driven_[to * 2 * Max + l - 1] += 0.5 / l * powers[l];
-                driven_[to * 2 * Max + Max + l - 1] += 0.5 / l * std::conj(powers[l]);
-            }
-            // The ring dipole: outgoing E·ζ̄^−1… is 2E·∂G/∂w, F·ζ^−1… 2F·∂G/∂w̄ of the
-            // line's G = −ln|ζ − w|, taken for the loop as the derivatives of its field in
-            // the place of the source (central differences).
-            constexpr double Step = 1e-4;
-            const auto [az1, ar1] = UnitField(s.Z + Step, s.Radius, t.Z, t.Radius);
-            const auto [az0, ar0] = UnitField(s.Z - Step, s.Radius, t.Z, t.Radius);
-            const auto [bz1, br1] = UnitField(s.Z, s.Radius + Step, t.Z, t.Radius);
-            const auto [bz0, br0] = UnitField(s.Z, s.Radius - Step, t.Z, t.Radius);
-            const double alongZ = (az1 - az0) / (2 * Step);
-            const double acrossZ = (ar1 - ar0) / (2 * Step);
-            const double alongR = (bz1 - bz0) / (2 * Step);
-            const double acrossR = (br1 - br0) / (2 * Step);
-            const Complex j(0, 1);
-            // Field (axial X, radial Y) per unit E and per unit F.
-            const Complex ex = alongZ - j * alongR, ey = acrossZ - j * acrossR;
-            const Complex fx = alongZ + j * alongR, fy = acrossZ + j * acrossR;
-            // A uniform field (X, Y) is ζ·(−Y − jX)/2 + ζ̄·(−Y + jX)/2.
-            c.CE = (-ey - j * ex) / 2.0;
-            c.CF = (-fy - j * fx) / 2.0;
-            c.DE = (-ey + j * ex) / 2.0;
-            c.DF = (-fy + j * fx) / 2.0;
-        }
+    // What a turn's field is driven by: the other turns' line currents as harmonics about
+    // its centre, ζ^l then ζ̄^l; then the field of the other loops less that of their line
+    // currents, and the turn's own bend, uniform over the wire (axial, radial).
+    constexpr size_t Driven = 2 * Max + 2;
+    std::vector<Complex> sum(Driven);
+    const auto drive = [&](size_t to) {
+        const double axial = sum[2 * Max].real() + 2 * Pi * LoopBendField(turns_[to].Radius, 1);
+        const double radial = sum[2 * Max + 1].real();
         // A uniform field (X, Y) in units of I/(2πa): A = Re(κζ), κ = −Y − jX.
         const Complex kappa(-radial, -axial);
-        driven_[to * 2 * Max] += kappa / 2.0;
-        driven_[to * 2 * Max + Max] += std::conj(kappa) / 2.0;
+        sum[0] += kappa / 2.0;
+        sum[Max] += std::conj(kappa) / 2.0;
+        std::copy(sum.begin(), sum.begin() + 2 * Max, driven_.begin() + to * 2 * Max);
+    };
+    if (!row_) {
+        couplings_.resize(n * n);
+        powers_.assign(n * n * (2 * Max + 1), 0);
+        for (size_t to = 0; to < n; ++to) {
+            std::fill(sum.begin(), sum.end(), 0);
+            for (size_t from = 0; from < n; ++from) {
+                if (from != to) {
+                    Pair(turns_[to], turns_[from], couplings_[to * n + from],
+                         &powers_[(to * n + from) * (2 * Max + 1)], sum.data());
+                }
+            }
+            drive(to);
+        }
+        return;
     }
+    // A row: each Δ = to − from once. The kernels go in at Δ mod size, size at least 2n − 1
+    // so that the circular convolution is the plain one over the turns.
+    size_t size = 2;
+    while (size < 2 * n - 1) {
+        size *= 2;
+    }
+    for (size_t k = 0; k < size / 2; ++k) {
+        const double angle = -2 * Pi * static_cast<double>(k) / static_cast<double>(size);
+        roots_.emplace_back(std::cos(angle), std::sin(angle));
+    }
+    constexpr size_t Kernels = 2 * Max - 1 + 2;
+    kernels_.assign(Kernels * size, 0);
+    // sums[i]: Σ of what Δ = −(n − 1) … i − n puts on a turn, for the sum over a window of Δ.
+    std::vector<Complex> sums(2 * n * Driven, 0);
+    std::vector<Complex> powers(2 * Max + 1);
+    const auto count = static_cast<std::ptrdiff_t>(n);
+    for (std::ptrdiff_t delta = 1 - count; delta < count; ++delta) {
+        std::fill(sum.begin(), sum.end(), 0);
+        if (delta != 0) {
+            Coupling c;
+            Pair(turns_[std::max<std::ptrdiff_t>(delta, 0)], turns_[std::max<std::ptrdiff_t>(-delta, 0)],
+                 c, powers.data(), sum.data());
+            const size_t slot = static_cast<size_t>(delta + static_cast<std::ptrdiff_t>(size)) % size;
+            for (int s = 2; s <= 2 * Max; ++s) {
+                kernels_[(s - 2) * size + slot] = powers[s];
+            }
+            kernels_[(2 * Max - 1) * size + slot] = c.CE;
+            kernels_[2 * Max * size + slot] = c.CF;
+        }
+        const size_t index = static_cast<size_t>(delta + count - 1);
+        for (size_t i = 0; i < Driven; ++i) {
+            sums[(index + 1) * Driven + i] = sums[index * Driven + i] + sum[i];
+        }
+    }
+    // Turn `to` has Δ from to − (n − 1) to to.
+    for (size_t to = 0; to < n; ++to) {
+        for (size_t i = 0; i < Driven; ++i) {
+            sum[i] = sums[(to + n) * Driven + i] - sums[to * Driven + i];
+        }
+        drive(to);
+    }
+    for (size_t k = 0; k < Kernels; ++k) {
+        Forward(&kernels_[k * size], roots_);
+    }
+}
+
+void WireSection::Pair(const SectionTurn& t, const SectionTurn& s, Coupling& c, Complex* powers,
+                       Complex* driven) const {
+    const double x = t.Z - s.Z;
+    const double y = t.Radius - s.Radius;
+    const double rr = x * x + y * y;
+    const auto [loopAxial, loopRadial] = UnitField(s.Z, s.Radius, t.Z, t.Radius);
+    driven[2 * Max] += loopAxial + y / rr;
+    driven[2 * Max + 1] += loopRadial - x / rr;
+    // The line current −ln|ζ − D| about this centre: Σ (ζ/D)^l/(2l) in each sense.
+    const Complex place(s.Z - t.Z, s.Radius - t.Radius);
+    // The terms of order s fall as (2/|D|)^s (the binomials grow as 2^s): those below
+    // 10^−7, a hundredth of the solver's tolerance, are left out.
+    const double apart = std::abs(place);
+    c.Reach = apart > 2.5 ? std::min(2 * Max, static_cast<int>(std::ceil(
+                                                  7 * std::log(10) / std::log(apart / 2))))
+                          : 2 * Max;
+    const Complex inverse = 1.0 / place;
+    powers[0] = 1;
+    for (int p = 1; p <= 2 * Max; ++p) {
+        powers[p] = powers[p - 1] * inverse;
+    }
+    for (int l = 1; l <= Max; ++l) {
+        driven[l - 1] += 0.5 / l * powers[l];
+        driven[Max + l - 1] += 0.5 / l * std::conj(powers[l]);
+    }
+    // The ring dipole: outgoing E·ζ̄^−1… is 2E·∂G/∂w, F·ζ^−1… 2F·∂G/∂w̄ of the line's
+    // G = −ln|ζ − w|, taken for the loop as the derivatives of its field in the place of
+    // the source (central differences).
+    constexpr double Step = 1e-4;
+    const auto [az1, ar1] = UnitField(s.Z + Step, s.Radius, t.Z, t.Radius);
+    const auto [az0, ar0] = UnitField(s.Z - Step, s.Radius, t.Z, t.Radius);
+    const auto [bz1, br1] = UnitField(s.Z, s.Radius + Step, t.Z, t.Radius);
+    const auto [bz0, br0] = UnitField(s.Z, s.Radius - Step, t.Z, t.Radius);
+    const double alongZ = (az1 - az0) / (2 * Step);
+    const double acrossZ = (ar1 - ar0) / (2 * Step);
+    const double alongR = (bz1 - bz0) / (2 * Step);
+    const double acrossR = (br1 - br0) / (2 * Step);
+    const Complex j(0, 1);
+    // Field (axial X, radial Y) per unit E and per unit F.
+    const Complex ex = alongZ - j * alongR, ey = acrossZ - j * acrossR;
+    const Complex fx = alongZ + j * alongR, fy = acrossZ + j * acrossR;
+    // A uniform field (X, Y) is ζ·(−Y − jX)/2 + ζ̄·(−Y + jX)/2.
+    c.CE = (-ey - j * ex) / 2.0;
+    c.CF = (-fy - j * fx) / 2.0;
+    c.DE = (-ey + j * ex) / 2.0;
+    c.DF = (-fy + j * fx) / 2.0;
 }
 
 double WireSection::Factor(double q) const {
@@ -229,13 +341,15 @@ std::vector<double> WireSection::Factors(const std::vector<double>& depths) cons
     std::vector<double> factors;
     std::vector<Complex> incoming;
     int orders = 0;
+    Room room;
     for (const double q : depths) {
-        factors.push_back(Solve(q, incoming, orders));
+        factors.push_back(Solve(q, incoming, orders, room));
     }
     return factors;
 }
 
-double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrders) const {
+double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrders,
+                          Room& room) const {
     if (!(q > 0)) {
         return 1;
     }
@@ -243,78 +357,47 @@ double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrd
     const std::vector<Complex> rho = HarmonicReflections(q, orders);
     const size_t n = turns_.size();
     const size_t per = 2 * static_cast<size_t>(orders);
-    const auto& translation = Translation;
-    // (1 − T·ρ)·x: x the incoming harmonics (ζ^l then ζ̄^l a turn), T re-expanding the
-    // other turns' outgoing ones (ζ̄^−k = ρ_k·ζ^k's, ζ^−k = ρ_k·ζ̄^k's) about each centre.
-    // A winding symmetric about its mid-plane has symmetric harmonics: turn n − 1 − i
-    // carries (−1)^l times turn i's of the other sense. Only the first half is worked out.
-    const size_t worked = mirror_ ? (n + 1) / 2 : n;
-    const auto apply = [&](const std::vector<Complex>& x) {
-        std::vector<Complex> y = x;
-        std::vector<Complex> e(orders + 1), f(orders + 1), scaledE(orders + 1), scaledF(orders + 1);
-        for (size_t from = 0; from < n; ++from) {
-            for (int k = 1; k <= orders; ++k) {
-                f[k] = rho[k] * x[from * per + k - 1];
-                e[k] = rho[k] * x[from * per + orders + k - 1];
-            }
-            for (size_t to = 0; to < worked; ++to) {
-                if (to == from) {
-                    continue;
-                }
-                const Coupling& c = couplings_[to * n + from];
-                const Complex* powers = &powers_[(to * n + from) * (2 * Max + 1)];
-                Complex* out = &y[to * per];
-                out[0] -= Times(c.CE, e[1]) + Times(c.CF, f[1]);
-                out[orders] -= Times(c.DE, e[1]) + Times(c.DF, f[1]);
-                // (ζ − D)^−k = D^−k·(ζ/D − 1)^−k: scale by D^−k, re-expand, scale by D^−l;
-                // orders beyond the pair's reach are below the solver's tolerance.
-                const int reach = std::min(c.Reach, 2 * orders);
-                for (int k = 1; k < reach && k <= orders; ++k) {
-                    scaledE[k] = Times(e[k], powers[k]);
-                    scaledF[k] = TimesConjugate(f[k], powers[k]);
-                }
-                for (int l = 1; l < reach && l <= orders; ++l) {
-                    double cr = 0, ci = 0, dr = 0, di = 0;
-                    const auto& row = translation[l];
-                    for (int k = l == 1 ? 2 : 1; k + l <= reach && k <= orders; ++k) {
-                        cr += row[k] * scaledE[k].real();
-                        ci += row[k] * scaledE[k].imag();
-                        dr += row[k] * scaledF[k].real();
-                        di += row[k] * scaledF[k].imag();
-                    }
-                    out[l - 1] -= Times({cr, ci}, powers[l]);
-                    out[orders + l - 1] -= TimesConjugate({dr, di}, powers[l]);
-                }
-            }
-        }
-        for (size_t to = worked; to < n; ++to) {
-            const Complex* image = &y[(n - 1 - to) * per];
-            for (int l = 1; l <= orders; ++l) {
-                const double sign = l % 2 != 0 ? -1 : 1;
-                y[to * per + l - 1] = sign * image[orders + l - 1];
-                y[to * per + orders + l - 1] = sign * image[l - 1];
-            }
-        }
-        return y;
-    };
-    std::vector<Complex> driven(n * per);
-    for (size_t i = 0; i < n; ++i) {
-        for (int l = 1; l <= orders; ++l) {
-            driven[i * per + l - 1] = driven_[i * 2 * Max + l - 1];
-            driven[i * per + orders + l - 1] = driven_[i * 2 * Max + Max + l - 1];
-        }
-    }
-    // The last solution, at a nearby radius/depth, is the guess: the harmonics change
+    // (1 − T·ρ)·x = driven: x the incoming harmonics (ζ^l then ζ̄^l a turn), T
+    // re-expanding the other turns' outgoing ones (ζ̄^−k = ρ_k·ζ^k's, ζ^−k = ρ_k·ζ̄^k's)
+    // about each centre. The last solution, at a nearby radius/depth, is the guess: the harmonics change
     // smoothly with it.
-    std::vector<Complex> guess(n * per, 0);
+    std::vector<Complex> solution(n * per, 0);
     for (size_t i = 0; i < n && !incoming.empty(); ++i) {
         for (int l = 1; l <= std::min(orders, lastOrders); ++l) {
-            guess[i * per + l - 1] = incoming[i * 2 * lastOrders + l - 1];
-            guess[i * per + orders + l - 1] = incoming[i * 2 * lastOrders + lastOrders + l - 1];
+            solution[i * per + l - 1] = incoming[i * 2 * lastOrders + l - 1];
+            solution[i * per + orders + l - 1] = incoming[i * 2 * lastOrders + lastOrders + l - 1];
         }
     }
-    Gmres(apply, driven, guess);
-    incoming = std::move(guess);
+    if (row_) {
+        // A row's unknowns are the incoming ζ^l of each turn, order by order over the turns;
+        // the ζ̄^l follow from the mirror image.
+        std::vector<Complex> driven(n * orders), guess(n * orders);
+        for (size_t i = 0; i < n; ++i) {
+            for (int l = 1; l <= orders; ++l) {
+                driven[(l - 1) * n + i] = driven_[i * 2 * Max + l - 1];
+                guess[(l - 1) * n + i] = solution[i * per + l - 1];
+            }
+        }
+        Gmres([&](const Complex* x, Complex* y) { ApplyRow(x, y, rho, orders, room.Scratch); },
+              driven, guess, room.Basis);
+        for (size_t i = 0; i < n; ++i) {
+            for (int l = 1; l <= orders; ++l) {
+                solution[i * per + l - 1] = guess[(l - 1) * n + i];
+                solution[i * per + orders + l - 1] = (l % 2 != 0 ? -1.0 : 1.0) * guess[(l - 1) * n + n - 1 - i];
+            }
+        }
+    } else {
+        std::vector<Complex> driven(n * per);
+        for (size_t i = 0; i < n; ++i) {
+            for (int l = 1; l <= orders; ++l) {
+                driven[i * per + l - 1] = driven_[i * 2 * Max + l - 1];
+                driven[i * per + orders + l - 1] = driven_[i * 2 * Max + Max + l - 1];
+            }
+        }
+        Gmres([&](const Complex* x, Complex* y) { ApplyPairs(x, y, rho, orders); }, driven, solution,
+              room.Basis);
+    }
+    incoming = std::move(solution);
     lastOrders = orders;
     // The loss of harmonic l of either sense, per |incoming|², over the DC loss.
     std::vector<double> weight(orders + 1);
@@ -331,6 +414,113 @@ double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrd
         loss += turns_[i].Radius * own;
     }
     return loss / Length();
+}
+
+void WireSection::ApplyPairs(const Complex* x, Complex* y, const std::vector<Complex>& rho,
+                             int orders) const {
+    const size_t n = turns_.size();
+    const size_t per = 2 * static_cast<size_t>(orders);
+    const auto& translation = Translation;
+    // A winding symmetric about its mid-plane has symmetric harmonics: turn n − 1 − i
+    // carries (−1)^l times turn i's of the other sense. Only the first half is worked out.
+    const size_t worked = mirror_ ? (n + 1) / 2 : n;
+    std::copy(x, x + n * per, y);
+    std::vector<Complex> e(orders + 1), f(orders + 1), scaledE(orders + 1), scaledF(orders + 1);
+    for (size_t from = 0; from < n; ++from) {
+        for (int k = 1; k <= orders; ++k) {
+            f[k] = rho[k] * x[from * per + k - 1];
+            e[k] = rho[k] * x[from * per + orders + k - 1];
+        }
+        for (size_t to = 0; to < worked; ++to) {
+            if (to == from) {
+                continue;
+            }
+            const Coupling& c = couplings_[to * n + from];
+            const Complex* powers = &powers_[(to * n + from) * (2 * Max + 1)];
+            Complex* out = &y[to * per];
+            out[0] -= Times(c.CE, e[1]) + Times(c.CF, f[1]);
+            out[orders] -= Times(c.DE, e[1]) + Times(c.DF, f[1]);
+            // (ζ − D)^−k = D^−k·(ζ/D − 1)^−k: scale by D^−k, re-expand, scale by D^−l;
+            // orders beyond the pair's reach are below the solver's tolerance.
+            const int reach = std::min(c.Reach, 2 * orders);
+            for (int k = 1; k < reach && k <= orders; ++k) {
+                scaledE[k] = Times(e[k], powers[k]);
+                scaledF[k] = TimesConjugate(f[k], powers[k]);
+            }
+            for (int l = 1; l < reach && l <= orders; ++l) {
+                double cr = 0, ci = 0, dr = 0, di = 0;
+                const auto& row = translation[l];
+                for (int k = l == 1 ? 2 : 1; k + l <= reach && k <= orders; ++k) {
+                    cr += row[k] * scaledE[k].real();
+                    ci += row[k] * scaledE[k].imag();
+                    dr += row[k] * scaledF[k].real();
+                    di += row[k] * scaledF[k].imag();
+                }
+                out[l - 1] -= Times({cr, ci}, powers[l]);
+                out[orders + l - 1] -= TimesConjugate({dr, di}, powers[l]);
+            }
+        }
+    }
+    for (size_t to = worked; to < n; ++to) {
+        const Complex* image = &y[(n - 1 - to) * per];
+        for (int l = 1; l <= orders; ++l) {
+            const double sign = l % 2 != 0 ? -1 : 1;
+            y[to * per + l - 1] = sign * image[orders + l - 1];
+            y[to * per + orders + l - 1] = sign * image[l - 1];
+        }
+    }
+}
+
+void WireSection::ApplyRow(const Complex* x, Complex* y, const std::vector<Complex>& rho,
+                           int orders, std::vector<Complex>& scratch) const {
+    const size_t n = turns_.size();
+    const size_t order = static_cast<size_t>(orders);
+    const size_t size = 2 * roots_.size();
+    // The outgoing harmonics as sequences over the turns: E_k, the outgoing ζ̄^−k, is ρ_k
+    // times the incoming ζ̄^k, which is (−1)^k times the incoming ζ^k of the mirror turn;
+    // F_1, the outgoing ζ^−1, is ρ_1 times the incoming ζ. Their spectra.
+    scratch.assign((2 * order + 1) * size, 0);
+    Complex* e = scratch.data();
+    Complex* c = e + order * size;
+    Complex* f1 = c + order * size;
+    for (size_t k = 1; k <= order; ++k) {
+        const Complex factor = (k % 2 != 0 ? -1.0 : 1.0) * rho[k];
+        const Complex* xk = x + (k - 1) * n;
+        Complex* ek = e + (k - 1) * size;
+        for (size_t from = 0; from < n; ++from) {
+            ek[from] = Times(factor, xk[n - 1 - from]);
+        }
+        Forward(ek, roots_);
+    }
+    for (size_t from = 0; from < n; ++from) {
+        f1[from] = Times(rho[1], x[from]);
+    }
+    Forward(f1, roots_);
+    // The place D of one turn about another is real along a row: C_l = Σ t_lk·D^−(k+l)∗E_k,
+    // the first harmonic also through the ring dipole.
+    for (size_t l = 1; l <= order; ++l) {
+        Complex* cl = c + (l - 1) * size;
+        for (size_t k = l == 1 ? 2 : 1; k <= order; ++k) {
+            const double t = Translation[l][k];
+            const Complex* kernel = &kernels_[(k + l - 2) * size];
+            const Complex* ek = e + (k - 1) * size;
+            for (size_t i = 0; i < size; ++i) {
+                cl[i] += t * Times(kernel[i], ek[i]);
+            }
+        }
+    }
+    const Complex* dipole = &kernels_[(2 * Max - 1) * size];
+    for (size_t i = 0; i < size; ++i) {
+        c[i] += Times(dipole[i], e[i]) + Times(dipole[size + i], f1[i]);
+    }
+    const double scale = 1.0 / static_cast<double>(size);
+    for (size_t l = 1; l <= order; ++l) {
+        Complex* cl = c + (l - 1) * size;
+        Inverse(cl, roots_);
+        for (size_t to = 0; to < n; ++to) {
+            y[(l - 1) * n + to] = x[(l - 1) * n + to] - scale * cl[to];
+        }
+    }
 }
 
 double WireSection::Length() const {

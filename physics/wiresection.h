@@ -20,12 +20,14 @@
 // harmonics fall off fast enough for the straight picture. The loss of each harmonic is the Poynting flux
 // through the wire's surface, each turn's loss counting by its length.
 //
-// Held against the filament brute force (tests/physics): within 2.8 % for 2 to 100 turns in
-// one layer and 2 to 30 layers of 2 to 20 turns, turn radii 8 to 100 wire radii, at
-// radius/skin depth 1 to 30. On turns of under 6 wire radii the straight picture's error of
-// the second order shows (24 and 40 touching turns of 4 wire radii, 4 to 5 % high at 4 to
-// 6), and the caller keeps such windings to its fitted law. The work grows as the square
-// of the turns, so the caller uses it only for small sections.
+// Held against the filament brute force (tests/physics): within 2.8 % for 2 to 1,000 turns
+// in one layer (up to 100 above radius/depth 3.8, as far as the brute force reaches) and 2
+// to 30 layers of 2 to 20 turns, turn radii 8 to 500 wire radii, at radius/depth 0.5 to 30.
+// On turns of under 6 wire radii the straight picture's error of the second order shows (24
+// and 40 touching turns of 4 wire radii, 4 to 5 % high at 4 to 6), and the caller keeps such
+// windings to its fitted law. A row of turns (one layer) is solved by the fast Fourier
+// transform, its work growing as n·log n; any other section pair by pair, its work growing
+// as the square of the turns, so the caller uses that only for small sections.
 #pragma once
 
 #include <complex>
@@ -67,17 +69,47 @@ private:
         int Reach = 2 * MaxOrder;
     };
 
+    // The field one turn puts at another, and the outgoing harmonics it re-expands, for
+    // turn `from` about turn `to`: adds the line currents' harmonics and the loops' field
+    // beyond them to `driven` (2·MaxOrder + 2 values: ζ^l, ζ̄^l, axial, radial) and leaves
+    // the powers of the place in `powers`.
+    void Pair(const SectionTurn& to, const SectionTurn& from, Coupling& coupling, Complex* powers,
+              Complex* driven) const;
+    // What the solver keeps from one radius/depth to the next: its Krylov basis, and the
+    // row's transforms.
+    struct Room {
+        std::vector<Complex> Basis;
+        std::vector<Complex> Scratch;
+    };
     // Works radius/depth q from the last solution `incoming` of `orders` harmonics (empty
     // for none), and leaves this one's there.
-    double Solve(double q, std::vector<Complex>& incoming, int& orders) const;
+    double Solve(double q, std::vector<Complex>& incoming, int& orders, Room& room) const;
+    // y = (1 − T·ρ)·x, T re-expanding the other turns' outgoing harmonics about each
+    // centre, 2·orders values a turn; pair by pair.
+    void ApplyPairs(const Complex* x, Complex* y, const std::vector<Complex>& rho, int orders) const;
+    // The same along a row, by the fast Fourier transform, worked in `scratch`: x and y hold
+    // the incoming ζ^l only, order by order over the turns (the ζ̄^l are the mirror's).
+    void ApplyRow(const Complex* x, Complex* y, const std::vector<Complex>& rho, int orders,
+                  std::vector<Complex>& scratch) const;
 
     std::vector<SectionTurn> turns_;
+    // The turns are one row: equal radii, equally spaced along the axis. What one turn does
+    // to another then depends only on how many places apart they are, and the sum over the
+    // turns is a convolution, worked by the fast Fourier transform: the work grows as
+    // n·log n, not n², and a row of a thousand turns is solved in the details' time.
+    bool row_ = false;
+    // Row: the kernels' spectra over places apart Δ = to − from (Δ mod the transform's
+    // size): the re-expansion's D^−s for s = 2 … 2·MaxOrder at (s − 2)·size, then the ring
+    // dipole's CE and CF.
+    std::vector<Complex> kernels_;
+    // Row: the transform's roots of unity, e^(−2πjk/size) for k < size/2.
+    std::vector<Complex> roots_;
     // The turns lie symmetric about the section's middle across the axis (turn i and
     // n − 1 − i mirror images).
     bool mirror_ = false;
     // Incoming harmonics the currents put on each turn, ζ^l then ζ̄^l, l = 1 … MaxOrder.
     std::vector<Complex> driven_;
-    // couplings_[to · turns + from]; unused where to = from.
+    // Not a row: couplings_[to · turns + from]; unused where to = from.
     std::vector<Coupling> couplings_;
     // D^−s for s = 0 … 2·MaxOrder, D the place of turn `from` about turn `to`'s centre, at
     // (to · turns + from) · (2·MaxOrder + 1) + s.

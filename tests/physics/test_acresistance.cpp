@@ -65,6 +65,8 @@ private slots:
     void sectionBetweenKnots_data();
     void sectionBetweenKnots();
     void partTurnBetweenWholeTurns();
+    void rowByTransformAgainstPairs_data();
+    void rowByTransformAgainstPairs();
     void medhurstProximityFactor_data();
     void medhurstProximityFactor();
 };
@@ -220,19 +222,13 @@ void TestAcResistance::outsideTheDomain_data() {
     QTest::newRow("radius over 30 skin depths") << 20.0 << 2.0 << 20e-3 << 4e8 << "30 skin depths";
     QTest::newRow("pitch twelve wire diameters") << 20.0 << 12.0 << 20e-3 << 1e6 << "pitch outside";
     QTest::newRow("two thousand turns") << 2000.0 << 1.0 << 20e-3 << 1e6 << "turns outside";
-    // 800 touching turns on a core of 400 wire diameters: the radial field at the ends spreads
-    // over some 230 turns, the brute force's coils over up to 100.
-    QTest::newRow("end field over many turns")
-        << 800.0 << 1.0 << 400e-3 << 1e6 << "more turns than the brute force";
     // 24 turns of 1 mm wire on a 3 mm core at radius/depth 4: the brute force's row
     // "one 24 1 4", 4 % below the figure.
     QTest::newRow("thick wire on a small core")
         << 24.0 << 1.0 << 3e-3 << FrequencyFor(4, Wire / 2) << "under 6 wire radii";
-    // Above radius/depth 6 close turns are worked wire by wire only up to 100 turns of at
-    // least 8 wire radii; beyond, the fitted law (which read 6.6 % low for 40 touching turns
-    // on 20 wire radii at 10) says so: 150 such turns, and 20 of 7 wire radii.
-    QTest::newRow("many close turns above 6 skin depths")
-        << 150.0 << 1.0 << 39e-3 << FrequencyFor(10, Wire / 2) << "closer than 1.5 wire";
+    // Above radius/depth 6 close turns are worked wire by wire only on turns of at least 8
+    // wire radii; on fewer, the fitted law (which read 6.6 % low for 40 touching turns on 20
+    // wire radii at 10) says so: 20 turns of 7 wire radii.
     QTest::newRow("close turns on a small core above 6 skin depths")
         << 20.0 << 1.0 << 6e-3 << FrequencyFor(10, Wire / 2) << "closer than 1.5 wire";
 }
@@ -323,9 +319,12 @@ void TestAcResistance::sectionBetweenKnots_data() {
     // be what working the wires there gives, within the 0.4 % the methods state, and no
     // longer carry the law's note. Wire 1 mm,
     // lengths in wire radii.
-    // A part turn (one layer) is in the section over its share of the circumference: up to
-    // 20 whole turns both sections are worked, beyond, the one nearer and the law's ratio
-    // between them, which must land where working both does.
+    // A part turn (one layer) is in the section over its share of the circumference: both
+    // sections are worked and added by their shares (from 40 whole turns, the nearest whole
+    // number is worked, which must land within the same 0.4 %). Long rows are worked by the
+    // fast Fourier transform: up to 1,000 close turns, and from radius/depth 1.5 where the
+    // radial end field spreads over more than 220 turns (800 touching turns on 400 wire
+    // radii), which the law does not reach.
     QTest::addColumn<int>("layers");
     QTest::addColumn<int>("perLayer");
     QTest::addColumn<double>("part");
@@ -338,6 +337,9 @@ void TestAcResistance::sectionBetweenKnots_data() {
     QTest::newRow("one layer of 12.5 at 6.6 skin depths") << 1 << 12 << 0.5 << 21.0 << 6.6;
     QTest::newRow("one layer of 30.3 at 12 skin depths") << 1 << 30 << 0.3 << 21.0 << 12.0;
     QTest::newRow("one layer of 30.7 at 12 skin depths") << 1 << 30 << 0.7 << 21.0 << 12.0;
+    QTest::newRow("one layer of 150 at 10 skin depths") << 1 << 150 << 0.0 << 20.0 << 10.0;
+    QTest::newRow("one layer of 1000 at 27 skin depths") << 1 << 1000 << 0.0 << 100.0 << 27.0;
+    QTest::newRow("one layer of 800 at 2.5 skin depths") << 1 << 800 << 0.0 << 400.0 << 2.5;
 }
 
 void TestAcResistance::sectionBetweenKnots() {
@@ -373,6 +375,38 @@ void TestAcResistance::sectionBetweenKnots() {
     QCOMPARE(f.State, Validity::Within);
     QVERIFY2(std::abs(f.Value / worked - 1) <= 4e-3,
              qPrintable(QString("%1 against %2").arg(f.Value).arg(worked)));
+}
+
+// A row of turns (equal radii, equally spaced) is worked as a convolution by the fast
+// Fourier transform, any other section pair by pair. The same row with its last turn moved
+// off it by 10^−9 of a wire radius is worked pair by pair and must give the same figure,
+// at every order count the solver uses (odd and even turns, touching and spaced).
+void TestAcResistance::rowByTransformAgainstPairs_data() {
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<double>("pitch"); // wire radii
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("q");
+    QTest::newRow("30 touching at 4") << 30 << 2.0 << 12.0 << 4.0;
+    QTest::newRow("31 touching at 10") << 31 << 2.0 << 20.0 << 10.0;
+    QTest::newRow("40 spaced at 15") << 40 << 3.2 << 30.0 << 15.0;
+    QTest::newRow("57 touching at 28") << 57 << 2.0 << 9.0 << 28.0;
+}
+
+void TestAcResistance::rowByTransformAgainstPairs() {
+    QFETCH(int, turns);
+    QFETCH(double, pitch);
+    QFETCH(double, radius);
+    QFETCH(double, q);
+    std::vector<SectionTurn> row;
+    for (int k = 0; k < turns; ++k) {
+        row.push_back({k * pitch, radius});
+    }
+    const double byTransform = WireSection(row).Factor(q);
+    row.back().Radius += 1e-9;
+    const double byPairs = WireSection(row).Factor(q);
+    QVERIFY2(std::abs(byTransform / byPairs - 1) < 1e-5,
+             qPrintable(QString("%1 against %2").arg(byTransform, 0, 'g', 9).arg(byPairs, 0, 'g', 9)));
+    QVERIFY(byTransform > 1.5);
 }
 
 void TestAcResistance::partTurnBetweenWholeTurns() {
