@@ -90,14 +90,17 @@ void Multilayer(std::vector<Timed>& out) {
 }
 
 // The windings the AC resistance works wire by wire above its law's domain: up to 1,000 turns
-// in one layer (a row, by the fast Fourier transform), 60 in several layers (pair by pair,
+// in one layer (a row, by the fast Fourier transform), 100 in several layers (pair by pair,
 // whose work grows as the square of the turns).
 void WorkedWireByWire(std::vector<Timed>& out) {
-    for (const double layers : {2.0, 4.0, 6.0, 10.0, 20.0, 30.0}) {
-        const double perLayer = 60 / layers;
-        const MultilayerWinding w{60, perLayer, 10e-3, perLayer * 0.5e-3, 0.5e-3};
-        out.push_back({Time(w), "multilayer: 60 turns, " + Count(perLayer) +
-                                    " a layer, wire 0.5 mm, core 10 mm"});
+    // Whole layers, and a part turn in a part layer (two sections worked).
+    for (const double layers : {2.0, 4.0, 5.0, 10.0, 20.0, 25.0, 33.0}) {
+        const double perLayer = std::floor(100 / layers);
+        for (const double turns : {layers * perLayer, 99.5}) {
+            const MultilayerWinding w{turns, perLayer, 10e-3, perLayer * 0.5e-3, 0.5e-3};
+            out.push_back({Time(w), "multilayer: " + Count(turns) + " turns, " + Count(perLayer) +
+                                        " a layer, wire 0.5 mm, core 10 mm"});
+        }
     }
     for (const double turns : {39.5, 100.0, 999.5}) {
         for (const double core : {10e-3, 99.999}) {

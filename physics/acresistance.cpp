@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace wendova::physics {
@@ -58,10 +59,11 @@ constexpr double CloseTurnsDepth = 6.05;
 // to 59 touching turns of 12 to 60 wire radii at radius/depth 6 to 30, less with more
 // turns), and the nearest whole number of turns is worked.
 constexpr int OneLayerSectionTurns = 1000;
-constexpr int LayeredSectionTurns = 60;
+constexpr int LayeredSectionTurns = 100;
 constexpr double SectionRadius = 8;
 constexpr int RoundedTurns = 40;
-constexpr double SectionKnots[] = {1.5, 2.1, 3, 4, 5.5, 7.5, 10.5, 15, 21, 30};
+constexpr double OneLayerKnots[] = {1.5, 2.1, 3, 4, 5.5, 7.5, 10.5, 15, 21, 30};
+constexpr double LayeredKnots[] = {3, 4.5, 7, 11, 18, 30};
 constexpr double ThickShape = 3;
 constexpr double ThickPitch = 1.5;
 constexpr double ThickDepth = 2;
@@ -415,7 +417,8 @@ WindingResistance::WindingResistance(const OneLayerWinding& w) {
             }
             fraction = 0;
         }
-        SolveSection(turns, partial, fraction, wideSpread_ ? WideSpreadDepth : CloseTurnsDepth);
+        SolveSection(turns, partial, fraction, OneLayerKnots,
+                     wideSpread_ ? WideSpreadDepth : CloseTurnsDepth);
     }
     if (w.Turns < MinTurns || w.Turns > MaxTurns) {
         outside_ = Reason(WordId::PhysicsAcTurnsOneLayer);
@@ -489,7 +492,7 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
         const Layer& last = layers.back();
         const SectionTurn partial{(last.Start + last.Count * last.Pitch) / wireRadius_,
                                   last.Radius / wireRadius_};
-        SolveSection(turns, partial, last.Fraction, MaxLayeredDepth);
+        SolveSection(turns, partial, last.Fraction, LayeredKnots, MaxLayeredDepth);
     }
     if (layers_ > MaxLayers) {
         outside_ = Reason(WordId::PhysicsAcLayers);
@@ -535,9 +538,10 @@ double WindingResistance::LawFactor(double q) const {
 }
 
 void WindingResistance::SolveSection(std::vector<SectionTurn> turns, SectionTurn partial,
-                                     double fraction, double from) {
+                                     double fraction, std::span<const double> depths,
+                                     double from) {
     std::vector<double> knots;
-    for (const double q : SectionKnots) {
+    for (const double q : depths) {
         if (knots.empty() || std::max(q, from) > knots.back()) {
             knots.push_back(std::max(q, from));
         }

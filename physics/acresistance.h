@@ -96,6 +96,7 @@
 #include "physics/winding.h"
 #include "physics/wiresection.h"
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -119,12 +120,12 @@ private:
     void DeepWinding(const TurnLattice& lattice);
     // The fitted law's ratio at radius/depth q.
     double LawFactor(double q) const;
-    // Works the section's wires at the knots from radius/depth `from` up: the whole turns,
-    // and a part turn of `fraction` at `partial`. The section has the part turn over its
-    // share of the circumference and not over the rest: both sections are worked, and their
-    // losses add by their shares, as do their DC resistances.
+    // Works the section's wires at the knots `depths` from radius/depth `from` up: the
+    // whole turns, and a part turn of `fraction` at `partial`. The section has the part turn
+    // over its share of the circumference and not over the rest: both sections are worked,
+    // and their losses add by their shares, as do their DC resistances.
     void SolveSection(std::vector<SectionTurn> turns, SectionTurn partial, double fraction,
-                      double from);
+                      std::span<const double> depths, double from);
 
     Reasons refusal_;
     Reasons outside_; // why the winding itself lies outside the domain

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace wendova::physics {
 
@@ -225,14 +226,47 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
         std::copy(sum.begin(), sum.begin() + 2 * Max, driven_.begin() + to * 2 * Max);
     };
     if (!row_) {
-        couplings_.resize(n * n);
-        powers_.assign(n * n * (2 * Max + 1), 0);
+        // The turns fall into rows, runs of equal radii a common step apart (the layers of a
+        // winding): what a turn of one row does to a turn of another depends only on the two
+        // rows and how many places apart the turns are, and is worked once for all such pairs.
+        std::vector<size_t> rowOf(n), place(n);
+        const double step = n > 1 && turns_[1].Radius == turns_[0].Radius ? turns_[1].Z - turns_[0].Z : 0;
+        size_t rows = 0, longest = 1;
+        for (size_t i = 0; i < n; ++i) {
+            const bool along = i > 0 && step != 0 && turns_[i].Radius == turns_[i - 1].Radius &&
+                               std::abs(turns_[i].Z - turns_[i - 1].Z - step) < 1e-9 * std::abs(step);
+            rows += along ? 0 : 1;
+            rowOf[i] = rows - 1;
+            place[i] = along ? place[i - 1] + 1 : 0;
+            longest = std::max(longest, place[i] + 1);
+        }
+        const size_t apart = 2 * longest - 1;
+        std::vector<uint32_t> entryOf(rows * rows * apart, UINT32_MAX);
+        std::vector<Complex> drivenOf;
+        const size_t entries = std::min(n * n, rows * rows * apart);
+        couplings_.reserve(entries);
+        powers_.reserve(entries * (2 * Max + 1));
+        drivenOf.reserve(entries * Driven);
+        pairEntry_.assign(n * n, 0);
         for (size_t to = 0; to < n; ++to) {
             std::fill(sum.begin(), sum.end(), 0);
             for (size_t from = 0; from < n; ++from) {
-                if (from != to) {
-                    Pair(turns_[to], turns_[from], couplings_[to * n + from],
-                         &powers_[(to * n + from) * (2 * Max + 1)], sum.data());
+                if (from == to) {
+                    continue;
+                }
+                uint32_t& entry = entryOf[(rowOf[to] * rows + rowOf[from]) * apart + longest - 1 +
+                                          place[to] - place[from]];
+                if (entry == UINT32_MAX) {
+                    entry = static_cast<uint32_t>(couplings_.size());
+                    couplings_.emplace_back();
+                    powers_.resize(powers_.size() + 2 * Max + 1);
+                    drivenOf.resize(drivenOf.size() + Driven);
+                    Pair(turns_[to], turns_[from], couplings_.back(), &powers_[entry * (2 * Max + 1)],
+                         &drivenOf[entry * Driven]);
+                }
+                pairEntry_[to * n + from] = entry;
+                for (size_t i = 0; i < Driven; ++i) {
+                    sum[i] += drivenOf[entry * Driven + i];
                 }
             }
             drive(to);
@@ -296,10 +330,10 @@ void WireSection::Pair(const SectionTurn& t, const SectionTurn& s, Coupling& c, 
     // The line current −ln|ζ − D| about this centre: Σ (ζ/D)^l/(2l) in each sense.
     const Complex place(s.Z - t.Z, s.Radius - t.Radius);
     // The terms of order s fall as (2/|D|)^s (the binomials grow as 2^s): those below
-    // 10^−7, a hundredth of the solver's tolerance, are left out.
+    // 10^−6, a tenth of the solver's tolerance, are left out.
     const double apart = std::abs(place);
     c.Reach = apart > 2.5 ? std::min(2 * Max, static_cast<int>(std::ceil(
-                                                  7 * std::log(10) / std::log(apart / 2))))
+                                                  6 * std::log(10) / std::log(apart / 2))))
                           : 2 * Max;
     const Complex inverse = 1.0 / place;
     powers[0] = 1;
@@ -435,8 +469,9 @@ void WireSection::ApplyPairs(const Complex* x, Complex* y, const std::vector<Com
             if (to == from) {
                 continue;
             }
-            const Coupling& c = couplings_[to * n + from];
-            const Complex* powers = &powers_[(to * n + from) * (2 * Max + 1)];
+            const size_t entry = pairEntry_[to * n + from];
+            const Coupling& c = couplings_[entry];
+            const Complex* powers = &powers_[entry * (2 * Max + 1)];
             Complex* out = &y[to * per];
             out[0] -= Times(c.CE, e[1]) + Times(c.CF, f[1]);
             out[orders] -= Times(c.DE, e[1]) + Times(c.DF, f[1]);
@@ -448,16 +483,15 @@ void WireSection::ApplyPairs(const Complex* x, Complex* y, const std::vector<Com
                 scaledF[k] = TimesConjugate(f[k], powers[k]);
             }
             for (int l = 1; l < reach && l <= orders; ++l) {
-                double cr = 0, ci = 0, dr = 0, di = 0;
+                Complex sumE = 0, sumF = 0;
                 const auto& row = translation[l];
-                for (int k = l == 1 ? 2 : 1; k + l <= reach && k <= orders; ++k) {
-                    cr += row[k] * scaledE[k].real();
-                    ci += row[k] * scaledE[k].imag();
-                    dr += row[k] * scaledF[k].real();
-                    di += row[k] * scaledF[k].imag();
+                const int last = std::min(reach - l, orders);
+                for (int k = l == 1 ? 2 : 1; k <= last; ++k) {
+                    sumE += row[k] * scaledE[k];
+                    sumF += row[k] * scaledF[k];
                 }
-                out[l - 1] -= Times({cr, ci}, powers[l]);
-                out[orders + l - 1] -= TimesConjugate({dr, di}, powers[l]);
+                out[l - 1] -= Times(sumE, powers[l]);
+                out[orders + l - 1] -= TimesConjugate(sumF, powers[l]);
             }
         }
     }

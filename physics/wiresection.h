@@ -31,6 +31,7 @@
 #pragma once
 
 #include <complex>
+#include <cstdint>
 #include <vector>
 
 namespace wendova::physics {
@@ -109,10 +110,12 @@ private:
     bool mirror_ = false;
     // Incoming harmonics the currents put on each turn, ζ^l then ζ̄^l, l = 1 … MaxOrder.
     std::vector<Complex> driven_;
-    // Not a row: couplings_[to · turns + from]; unused where to = from.
+    // Not a row: pairEntry_[to · turns + from] is where the pair's coupling and powers are
+    // (unused where to = from), pairs alike in their rows sharing one.
+    std::vector<uint32_t> pairEntry_;
     std::vector<Coupling> couplings_;
     // D^−s for s = 0 … 2·MaxOrder, D the place of turn `from` about turn `to`'s centre, at
-    // (to · turns + from) · (2·MaxOrder + 1) + s.
+    // entry · (2·MaxOrder + 1) + s.
     std::vector<Complex> powers_;
 };
 

@@ -67,6 +67,7 @@ private slots:
     void partTurnBetweenWholeTurns();
     void rowByTransformAgainstPairs_data();
     void rowByTransformAgainstPairs();
+    void longRowsAgainstBruteForce();
     void medhurstProximityFactor_data();
     void medhurstProximityFactor();
 };
@@ -274,7 +275,7 @@ void TestAcResistance::deepWindingsByTheLayerField() {
 
 void TestAcResistance::layeredDomain_data() {
     // Layers of 1 mm wire on a core 20 wire radii across. The layered law holds the brute
-    // force to radius/depth 3; above, up to 60 turns are worked wire by wire, and more,
+    // force to radius/depth 3; above, up to 100 turns are worked wire by wire, and more,
     // where the law reads high, say so.
     QTest::addColumn<double>("layers");
     QTest::addColumn<double>("perLayer");
@@ -286,8 +287,9 @@ void TestAcResistance::layeredDomain_data() {
     QTest::newRow("30 layers of 10 at 0.8 skin depths") << 30.0 << 10.0 << 0.8 << "";
     QTest::newRow("2 layers of 20 at 4 skin depths") << 2.0 << 20.0 << 4.0 << "";
     QTest::newRow("10 layers of 6 at 30 skin depths") << 10.0 << 6.0 << 30.0 << "";
-    QTest::newRow("7 layers of 9 at 4 skin depths") << 7.0 << 9.0 << 4.0 << "above 3 skin";
-    QTest::newRow("5 layers of 20 at 8 skin depths") << 5.0 << 20.0 << 8.0 << "above 3 skin";
+    QTest::newRow("7 layers of 9 at 4 skin depths") << 7.0 << 9.0 << 4.0 << "";
+    QTest::newRow("5 layers of 20 at 8 skin depths") << 5.0 << 20.0 << 8.0 << "";
+    QTest::newRow("11 layers of 10 at 4 skin depths") << 11.0 << 10.0 << 4.0 << "above 3 skin";
     QTest::newRow("20 layers of 10 at 4 skin depths") << 20.0 << 10.0 << 4.0 << "above 3 skin";
 }
 
@@ -337,6 +339,7 @@ void TestAcResistance::sectionBetweenKnots_data() {
     QTest::newRow("one layer of 12.5 at 6.6 skin depths") << 1 << 12 << 0.5 << 21.0 << 6.6;
     QTest::newRow("one layer of 30.3 at 12 skin depths") << 1 << 30 << 0.3 << 21.0 << 12.0;
     QTest::newRow("one layer of 30.7 at 12 skin depths") << 1 << 30 << 0.7 << 21.0 << 12.0;
+    QTest::newRow("5 layers of 20 at 13 skin depths") << 5 << 20 << 0.0 << 20.0 << 13.0;
     QTest::newRow("one layer of 150 at 10 skin depths") << 1 << 150 << 0.0 << 20.0 << 10.0;
     QTest::newRow("one layer of 1000 at 27 skin depths") << 1 << 1000 << 0.0 << 100.0 << 27.0;
     QTest::newRow("one layer of 800 at 2.5 skin depths") << 1 << 800 << 0.0 << 400.0 << 2.5;
@@ -407,6 +410,29 @@ void TestAcResistance::rowByTransformAgainstPairs() {
     QVERIFY2(std::abs(byTransform / byPairs - 1) < 1e-5,
              qPrintable(QString("%1 against %2").arg(byTransform, 0, 'g', 9).arg(byPairs, 0, 'g', 9)));
     QVERIFY(byTransform > 1.5);
+}
+
+// The long one-layer coils of the brute force (100 to 1,000 turns, touching and two
+// diameters apart, 120 to 500 wire radii, radius/depth 0.5 to 4), worked wire by wire as
+// rows: the model itself, beyond the 100 turns its figure is held at above 6, must meet
+// them as it meets the short ones.
+void TestAcResistance::longRowsAgainstBruteForce() {
+    int rows = 0;
+    for (const QStringList& f : BruteRows()) {
+        if (f[0] != "one" || f[1].toDouble() < 100) {
+            continue;
+        }
+        const int turns = f[1].toInt();
+        std::vector<SectionTurn> row;
+        for (int k = 0; k < turns; ++k) {
+            row.push_back({2 * f[2].toDouble() * k, f[3].toDouble()});
+        }
+        const double worked = WireSection(row).Factor(f[4].toDouble());
+        QVERIFY2(std::abs(worked / f[5].toDouble() - 1) < 0.01,
+                 qPrintable(QString("%1: %2 against %3").arg(f[8]).arg(worked).arg(f[5])));
+        ++rows;
+    }
+    QVERIFY(rows >= 15);
 }
 
 void TestAcResistance::partTurnBetweenWholeTurns() {
