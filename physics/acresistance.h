@@ -49,13 +49,15 @@
 // radius/depth 10 and 30), which the law, built on the field of the turns as loops, does
 // not know.
 //
-// Small windings are worked wire by wire above the law's domain: up to 100 turns closer
-// than 1.5 wire diameters in one layer above radius/depth 6, or up to 60 turns in several
-// layers above 3, on turns of at least 8 wire radii (physics/wiresection.h: the section's
+// Above the law's domain windings are worked wire by wire, on turns of at least 8 wire
+// radii: one layer of turns closer than 1.5 wire diameters above radius/depth 6, and one
+// layer whose radial end field spreads over more than 220 turns above 1.5, up to 1,000
+// turns; several layers above 3, up to 100 turns (physics/wiresection.h: the section's
 // wires by cylindrical harmonics, the bend taken from the coaxial loops; no constant fitted
-// to the brute force beyond the lone ring's bend offset). It is worked at eight knots of
-// radius/depth from the law's limit to 30, and ln(factor) is interpolated in ln(q) between
-// them (within 0.4 % of working it there). A part turn is in the section over its share of
+// to the brute force beyond the lone ring's bend offset; one layer, a row, by the fast
+// Fourier transform). It is worked at knots of radius/depth from the law's limit to 30, and
+// ln(factor) between them is the cubic in ln(q) through the two knots either side (within
+// 0.4 % of working it there). A part turn is in the section over its share of
 // the circumference only: the sections with and without it are both worked and their
 // losses added by those shares, except in one layer of 40 or more whole turns, where one
 // turn more changes the figure by under 0.9 % and the nearest whole number is worked.
@@ -67,18 +69,20 @@
 // 1,000 turns at 0.5 to 3.8), at radius/depth up to 6, and for turns 1.5 or more wire
 // diameters apart up to 30 (6 to 60 turns held within 0.4 % at 10 to 30); closer turns above
 // 6 worked wire by wire (20 rows of 10 to 100 turns on 12 to 60 wire radii at 8 to 30,
-// within 2.7 %); every one-layer row within the domain within 2.7 %. The figure is carried on to radius/depth 30 by the
+// within 2.8 %; the model itself within 0.4 % of the 20 rows of 100 to 1,000 turns);
+// every one-layer row within the domain within 2.8 %. The figure is carried on to radius/depth 30 by the
 // same law. Medhurst's proximity factor of spaced coils (pitch 1.67 to 10 wire diameters)
 // is met within 5 %. It is flagged outside its domain where the brute force found it off or
 // has no coil: turns closer than 1.5 wire diameters and under 6 wire radii in a winding
 // longer than 3 diameters, above radius/depth 2 (5 to 6 % high for 24 and 40 touching turns
 // on a core three wire diameters across); a radial field spread over more than 220 turns
-// (k), above radius/depth 1.5 (the weight is held at its last knot, and the figure may read
+// (k) in several layers, above radius/depth 1.5 (the weight is held at its last knot, and the figure may read
 // low; at a spread of 216 it read 2.3 % low); turns closer than 1.5 wire diameters above
-// radius/depth 6 in windings not worked wire by wire (more than 100 turns, or turns of under
-// 8 wire radii), where the law may be off either way (against the brute force from 19 %
+// radius/depth 6 in windings not worked wire by wire (more than 1,000 turns, or turns of
+// under 8 wire radii), where the law may be off either way (against the brute force from 19 %
 // low, 24 touching turns on 12 wire radii at 20, to 5.5 % high, 20 on 21 at 30); several
-// layers above radius/depth 3 not worked wire by wire, where the layered law reads high, the
+// layers above radius/depth 3 not worked wire by wire (more than 100 turns, or turns of
+// under 8 wire radii), where the layered law reads high, the
 // more so the deeper the winding against its length (against the brute force, 10 layers of
 // 2 turns: 12 % at radius/depth 4, 27 % at 6, 2.5 times at 30; 4 layers of 10: 17 % at 6;
 // 2 layers of 6 within 2 % up to 30); more than 1,000 turns, 30 layers or radius/depth 30.

@@ -412,10 +412,10 @@ void TestAcResistance::rowByTransformAgainstPairs() {
     QVERIFY(byTransform > 1.5);
 }
 
-// The long one-layer coils of the brute force (100 to 1,000 turns, touching and two
-// diameters apart, 120 to 500 wire radii, radius/depth 0.5 to 4), worked wire by wire as
-// rows: the model itself, beyond the 100 turns its figure is held at above 6, must meet
-// them as it meets the short ones.
+// The long one-layer coils of the brute force (100 to 1,000 turns, pitch 1 to 2 wire
+// diameters, 30 to 500 wire radii, radius/depth 0.5 to 12), worked wire by wire as rows:
+// the model itself, beyond the 100 turns its figure was held at above 6, must meet them as
+// it meets the short ones.
 void TestAcResistance::longRowsAgainstBruteForce() {
     int rows = 0;
     for (const QStringList& f : BruteRows()) {
