@@ -12,6 +12,7 @@
 #include "filamentbrute.h"
 #include "physics/losses.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -67,6 +68,13 @@ int main(int argc, char** argv) {
         const double f = physics::CopperResistivity / (physics::Pi * physics::Mu0 * depth * depth);
         const double c = coarse.Resistance(f) / coarse.DcResistance();
         const double m = fine.Resistance(f) / fine.DcResistance();
+        if (!std::isfinite(c) || !std::isfinite(m)) {
+            // No row rather than a row of nan: some large layered windings give none on the
+            // coarser grid (4 layers of 20 at radius/depth 4 on 3 cells; 4 cells give one).
+            std::fprintf(stderr, "no finite ratio at radius/depth %g (%g and %g on the two grids)\n",
+                         q, c, m);
+            return 1;
+        }
         const double extrapolated = m + (m - c) / (1.5 * 1.5 - 1);
         std::printf("%s\t%g\t%g\t%g\t%g\t%.4f\t%.4f\t%.4f\tacbrute-table %s%s %g %g %g %g %g\n",
                     kind.c_str(), n, third, radius, q, extrapolated, c, m, option.c_str(),
