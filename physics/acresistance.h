@@ -91,8 +91,8 @@
 // layers, radius/depth 0.5 to 3), all of them in the fit of the seven constants, within
 // 3.9 %; a fit to 37 of them put the 10 it left out (3 layers of 16, 4 of 20, 4 of 5, 20 of
 // 3, 11 of 40) within 3.6 %, so 5 % is the claim and not more. Above radius/depth 3, worked
-// wire by wire: 46 layered rows (2 to 30 layers of 2 to 20 turns on 8 to 100 wire radii, 4
-// to 30; 80 and 100 turns in 4, 5 and 10 layers at 4 and 6) within 2.5 %.
+// wire by wire: 47 layered rows (2 to 30 layers of 2 to 20 turns on 8 to 100 wire radii, 4
+// to 30; 80 and 100 turns in 4, 5 and 10 layers at 4 to 10) within 2.5 %.
 
 #pragma once
 
