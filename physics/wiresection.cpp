@@ -101,20 +101,26 @@ void Inverse(Complex* data, const std::vector<Complex>& roots) {
 }
 
 // Solves A·x = b by GMRES without restart from the guess x (updated in place), to a
-// residual under 10^−5 of |b|; `apply(v, out)` puts A·v in `out`. `basis` is the room for
+// residual under 10^−4 of |b| (the loss then within 2·10^−4 of solving to 10^−6, a
+// twentieth of what the interpolation between the knots may add); `apply(v, out)` puts A·v in `out`. `basis` is the room for
 // the Krylov basis, kept from one solve to the next.
 template <class Apply>
 void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Complex>& x,
            std::vector<Complex>& basis) {
     constexpr int MaxSteps = 400;
-    constexpr double Tolerance = 1e-5;
+    constexpr double Tolerance = 1e-4;
     const size_t n = b.size();
     double size = 0;
     for (const Complex& v : b) {
         size += std::norm(v);
     }
-    basis.reserve(32 * n);
-    basis.resize(2 * n);
+    // The basis only grows: what the last solve left is overwritten before it is read.
+    const auto room = [&](size_t vectors) {
+        if (basis.size() < vectors * n) {
+            basis.resize(std::max(vectors, size_t{16}) * n);
+        }
+    };
+    room(2);
     Complex* residual = basis.data();
     apply(x.data(), residual);
     double beta = 0;
@@ -132,7 +138,7 @@ void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Comple
     std::vector<std::vector<Complex>> h; // columns of the Hessenberg matrix, rotated
     std::vector<Complex> cs, sn, g{beta};
     for (int step = 0; step < MaxSteps; ++step) {
-        basis.resize((step + 2) * n);
+        room(static_cast<size_t>(step) + 2);
         Complex* w = basis.data() + (step + 1) * n;
         apply(basis.data() + step * n, w);
         std::vector<Complex> column(step + 2, 0);
@@ -331,7 +337,7 @@ void WireSection::Pair(const SectionTurn& t, const SectionTurn& s, Coupling& c, 
     // The line current −ln|ζ − D| about this centre: Σ (ζ/D)^l/(2l) in each sense.
     const Complex place(s.Z - t.Z, s.Radius - t.Radius);
     // The terms of order s fall as (2/|D|)^s (the binomials grow as 2^s): those below
-    // 10^−6, a tenth of the solver's tolerance, are left out.
+    // 10^−6, a hundredth of the solver's tolerance, are left out.
     const double apart = std::abs(place);
     c.Reach = apart > 2.5 ? std::min(2 * Max, static_cast<int>(std::ceil(
                                                   6 * std::log(10) / std::log(apart / 2))))
@@ -396,7 +402,8 @@ double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrd
     // re-expanding the other turns' outgoing ones (ζ̄^−k = ρ_k·ζ^k's, ζ^−k = ρ_k·ζ̄^k's)
     // about each centre. The last solution, at a nearby radius/depth, is the guess: the harmonics change
     // smoothly with it.
-    std::vector<Complex> solution(n * per, 0);
+    std::vector<Complex>& solution = room.Solution;
+    solution.assign(n * per, 0);
     for (size_t i = 0; i < n && !incoming.empty(); ++i) {
         for (int l = 1; l <= std::min(orders, lastOrders); ++l) {
             solution[i * per + l - 1] = incoming[i * 2 * lastOrders + l - 1];
@@ -406,7 +413,10 @@ double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrd
     if (row_) {
         // A row's unknowns are the incoming ζ^l of each turn, order by order over the turns;
         // the ζ̄^l follow from the mirror image.
-        std::vector<Complex> driven(n * orders), guess(n * orders);
+        std::vector<Complex>& driven = room.Driven;
+        std::vector<Complex>& guess = room.Guess;
+        driven.resize(n * orders);
+        guess.resize(n * orders);
         for (size_t i = 0; i < n; ++i) {
             for (int l = 1; l <= orders; ++l) {
                 driven[(l - 1) * n + i] = driven_[i * 2 * Max + l - 1];
@@ -422,7 +432,8 @@ double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrd
             }
         }
     } else {
-        std::vector<Complex> driven(n * per);
+        std::vector<Complex>& driven = room.Driven;
+        driven.resize(n * per);
         for (size_t i = 0; i < n; ++i) {
             for (int l = 1; l <= orders; ++l) {
                 driven[i * per + l - 1] = driven_[i * 2 * Max + l - 1];
@@ -432,7 +443,8 @@ double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrd
         Gmres([&](const Complex* x, Complex* y) { ApplyPairs(x, y, rho, orders); }, driven, solution,
               room.Basis);
     }
-    incoming = std::move(solution);
+    // The last solution's room is the next one's.
+    incoming.swap(solution);
     lastOrders = orders;
     // The loss of harmonic l of either sense, per |incoming|², over the DC loss.
     std::vector<double> weight(orders + 1);

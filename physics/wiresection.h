@@ -76,11 +76,15 @@ private:
     // the powers of the place in `powers`.
     void Pair(const SectionTurn& to, const SectionTurn& from, Coupling& coupling, Complex* powers,
               Complex* driven) const;
-    // What the solver keeps from one radius/depth to the next: its Krylov basis, and the
-    // row's transforms.
+    // What the solver keeps from one radius/depth to the next, so that its large vectors
+    // are allocated once: its Krylov basis, the row's transforms, the right-hand side, the
+    // guess and the solution.
     struct Room {
         std::vector<Complex> Basis;
         std::vector<Complex> Scratch;
+        std::vector<Complex> Driven;
+        std::vector<Complex> Guess;
+        std::vector<Complex> Solution;
     };
     // Works radius/depth q from the last solution `incoming` of `orders` harmonics (empty
     // for none), and leaves this one's there.
