@@ -212,10 +212,11 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
     }
     // Equal radii equally spaced: a row, and so mirror-symmetric.
     row_ = mirror_ && n >= RowTurns;
+    const double rowStep = n > 1 ? turns_[1].Z - turns_[0].Z : 0;
     for (size_t i = 1; i < n && row_; ++i) {
-        const double step = turns_[1].Z - turns_[0].Z;
         row_ = turns_[i].Radius == turns_[0].Radius &&
-               std::abs(turns_[i].Z - turns_[0].Z - static_cast<double>(i) * step) < 1e-9 * std::abs(step);
+               std::abs(turns_[i].Z - turns_[0].Z - static_cast<double>(i) * rowStep) <
+                   1e-9 * std::abs(rowStep);
     }
     driven_.assign(n * 2 * Max, 0);
     // What a turn's field is driven by: the other turns' line currents as harmonics about
@@ -261,8 +262,9 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
                 if (from == to) {
                     continue;
                 }
-                uint32_t& entry = entryOf[(rowOf[to] * rows + rowOf[from]) * apart + longest - 1 +
-                                          place[to] - place[from]];
+                // Places apart, to − from, offset by longest − 1 to count from 0.
+                uint32_t& entry = entryOf[(rowOf[to] * rows + rowOf[from]) * apart + longest - 1 -
+                                          place[from] + place[to]];
                 if (entry == UINT32_MAX) {
                     entry = static_cast<uint32_t>(couplings_.size());
                     couplings_.emplace_back();
