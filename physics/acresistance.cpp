@@ -482,7 +482,8 @@ WindingResistance::WindingResistance(const MultilayerWinding& w) {
     for (const Layer& l : layers) {
         wires += l.Count + (l.Fraction > 0 ? 1 : 0);
     }
-    if (layers_ > 1 && wires <= LayeredSectionTurns && lattice.InnerRadius >= SectionRadius * wireRadius_) {
+    if (layers_ > 1 && wires <= LayeredSectionTurns &&
+        lattice.InnerRadius >= SectionRadius * wireRadius_) {
         std::vector<SectionTurn> turns;
         for (const Layer& l : layers) {
             for (int k = 0; k < l.Count; ++k) {
@@ -538,8 +539,7 @@ double WindingResistance::LawFactor(double q) const {
 }
 
 void WindingResistance::SolveSection(std::vector<SectionTurn> turns, SectionTurn partial,
-                                     double fraction, std::span<const double> depths,
-                                     double from) {
+                                     double fraction, std::span<const double> depths, double from) {
     std::vector<double> knots;
     for (const double q : depths) {
         if (knots.empty() || std::max(q, from) > knots.back()) {
@@ -583,7 +583,8 @@ Figure WindingResistance::Factor(double frequency) const {
         // the ends); beyond the last, at the surface-current limit, in proportion to q.
         const auto& k = sectionKnots_;
         double logFactor = k.back().second + std::log(q / k.back().first);
-        const auto above = std::find_if(k.begin() + 1, k.end(), [q](const auto& knot) { return q <= knot.first; });
+        const auto above =
+            std::find_if(k.begin() + 1, k.end(), [q](const auto& knot) { return q <= knot.first; });
         if (above != k.end()) {
             const auto i = static_cast<size_t>(above - k.begin());
             const size_t first = i >= 2 ? i - 2 : 0;

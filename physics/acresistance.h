@@ -70,19 +70,18 @@
 // diameters apart up to 30 (6 to 60 turns held within 0.4 % at 10 to 30); closer turns above
 // 6 worked wire by wire (20 rows of 10 to 100 turns on 12 to 60 wire radii at 8 to 30,
 // within 2.8 %; the model itself within 0.4 % of the 20 rows of 100 to 1,000 turns);
-// every one-layer row within the domain within 2.8 %. The figure is carried on to radius/depth 30 by the
-// same law. Medhurst's proximity factor of spaced coils (pitch 1.67 to 10 wire diameters)
-// is met within 5 %. It is flagged outside its domain where the brute force found it off or
-// has no coil: turns closer than 1.5 wire diameters and under 6 wire radii in a winding
-// longer than 3 diameters, above radius/depth 2 (5 to 6 % high for 24 and 40 touching turns
-// on a core three wire diameters across); a radial field spread over more than 220 turns
-// (k) in several layers, above radius/depth 1.5 (the weight is held at its last knot, and the figure may read
-// low; at a spread of 216 it read 2.3 % low); turns closer than 1.5 wire diameters above
-// radius/depth 6 in windings not worked wire by wire (more than 1,000 turns, or turns of
-// under 8 wire radii), where the law may be off either way (against the brute force from 19 %
-// low, 24 touching turns on 12 wire radii at 20, to 5.5 % high, 20 on 21 at 30); several
-// layers above radius/depth 3 not worked wire by wire (more than 100 turns, or turns of
-// under 8 wire radii), where the layered law reads high, the
+// every one-layer row within the domain within 2.8 %. The figure is carried on to radius/depth 30
+// by the same law. Medhurst's proximity factor of spaced coils (pitch 1.67 to 10 wire diameters) is
+// met within 5 %. It is flagged outside its domain where the brute force found it off or has no
+// coil: turns closer than 1.5 wire diameters and under 6 wire radii in a winding longer than 3
+// diameters, above radius/depth 2 (5 to 6 % high for 24 and 40 touching turns on a core three wire
+// diameters across); a radial field spread over more than 220 turns (k) in several layers, above
+// radius/depth 1.5 (the weight is held at its last knot, and the figure may read low; at a spread
+// of 216 it read 2.3 % low); turns closer than 1.5 wire diameters above radius/depth 6 in windings
+// not worked wire by wire (more than 1,000 turns, or turns of under 8 wire radii), where the law
+// may be off either way (against the brute force from 19 % low, 24 touching turns on 12 wire radii
+// at 20, to 5.5 % high, 20 on 21 at 30); several layers above radius/depth 3 not worked wire by
+// wire (more than 100 turns, or turns of under 8 wire radii), where the layered law reads high, the
 // more so the deeper the winding against its length (against the brute force, 10 layers of
 // 2 turns: 12 % at radius/depth 4, 27 % at 6, 2.5 times at 30; 4 layers of 10: 17 % at 6;
 // 2 layers of 6 within 2 % up to 30); more than 1,000 turns, 30 layers or radius/depth 30.
@@ -155,10 +154,10 @@ private:
     bool closeTurns_ = false;
     // Several layers: outside the domain above radius/depth 3, where the law reads high.
     bool multilayerShielding_ = false;
-    // Small windings of close or layered turns: above the first knot (where the law's domain
-    // ends) the figure is the section's wires' (physics/wiresection.h), worked
-    // at knots of radius/depth and kept as its ratio to the law, interpolated between them.
-    std::vector<std::pair<double, double>> sectionKnots_; // radius/depth, ln(section / law)
+    // Windings worked wire by wire: above the first knot (where the law's domain ends) the
+    // figure is the section's wires' (physics/wiresection.h), worked at knots of
+    // radius/depth and interpolated between them.
+    std::vector<std::pair<double, double>> sectionKnots_; // radius/depth, ln(factor)
 };
 
 } // namespace wendova::physics

@@ -102,8 +102,8 @@ void Inverse(Complex* data, const std::vector<Complex>& roots) {
 
 // Solves A·x = b by GMRES without restart from the guess x (updated in place), to a
 // residual under 10^−4 of |b| (the loss then within 2·10^−4 of solving to 10^−6, a
-// twentieth of what the interpolation between the knots may add); `apply(v, out)` puts A·v in `out`. `basis` is the room for
-// the Krylov basis, kept from one solve to the next.
+// twentieth of what the interpolation between the knots may add); `apply(v, out)` puts A·v in
+// `out`. `basis` is the room for the Krylov basis, kept from one solve to the next.
 template <class Apply>
 void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Complex>& x,
            std::vector<Complex>& basis) {
@@ -238,11 +238,13 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
         // winding): what a turn of one row does to a turn of another depends only on the two
         // rows and how many places apart the turns are, and is worked once for all such pairs.
         std::vector<size_t> rowOf(n), place(n);
-        const double step = n > 1 && turns_[1].Radius == turns_[0].Radius ? turns_[1].Z - turns_[0].Z : 0;
+        const double step =
+            n > 1 && turns_[1].Radius == turns_[0].Radius ? turns_[1].Z - turns_[0].Z : 0;
         size_t rows = 0, longest = 1;
         for (size_t i = 0; i < n; ++i) {
-            const bool along = i > 0 && step != 0 && turns_[i].Radius == turns_[i - 1].Radius &&
-                               std::abs(turns_[i].Z - turns_[i - 1].Z - step) < 1e-9 * std::abs(step);
+            const bool along =
+                i > 0 && step != 0 && turns_[i].Radius == turns_[i - 1].Radius &&
+                std::abs(turns_[i].Z - turns_[i - 1].Z - step) < 1e-9 * std::abs(step);
             rows += along ? 0 : 1;
             rowOf[i] = rows - 1;
             place[i] = along ? place[i - 1] + 1 : 0;
@@ -270,8 +272,8 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
                     couplings_.emplace_back();
                     powers_.resize(powers_.size() + 2 * Max + 1);
                     drivenOf.resize(drivenOf.size() + Driven);
-                    Pair(turns_[to], turns_[from], couplings_.back(), &powers_[entry * (2 * Max + 1)],
-                         &drivenOf[entry * Driven]);
+                    Pair(turns_[to], turns_[from], couplings_.back(),
+                         &powers_[entry * (2 * Max + 1)], &drivenOf[entry * Driven]);
                 }
                 pairEntry_[to * n + from] = entry;
                 for (size_t i = 0; i < Driven; ++i) {
@@ -302,9 +304,10 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
         std::fill(sum.begin(), sum.end(), 0);
         if (delta != 0) {
             Coupling c;
-            Pair(turns_[std::max<std::ptrdiff_t>(delta, 0)], turns_[std::max<std::ptrdiff_t>(-delta, 0)],
-                 c, powers.data(), sum.data());
-            const size_t slot = static_cast<size_t>(delta + static_cast<std::ptrdiff_t>(size)) % size;
+            Pair(turns_[std::max<std::ptrdiff_t>(delta, 0)],
+                 turns_[std::max<std::ptrdiff_t>(-delta, 0)], c, powers.data(), sum.data());
+            const size_t slot =
+                static_cast<size_t>(delta + static_cast<std::ptrdiff_t>(size)) % size;
             for (int s = 2; s <= 2 * Max; ++s) {
                 kernels_[(s - 2) * size + slot] = powers[s];
             }
@@ -341,9 +344,10 @@ void WireSection::Pair(const SectionTurn& t, const SectionTurn& s, Coupling& c, 
     // The terms of order s fall as (2/|D|)^s (the binomials grow as 2^s): those below
     // 10^−6, a hundredth of the solver's tolerance, are left out.
     const double apart = std::abs(place);
-    c.Reach = apart > 2.5 ? std::min(2 * Max, static_cast<int>(std::ceil(
-                                                  6 * std::log(10) / std::log(apart / 2))))
-                          : 2 * Max;
+    c.Reach =
+        apart > 2.5
+            ? std::min(2 * Max, static_cast<int>(std::ceil(6 * std::log(10) / std::log(apart / 2))))
+            : 2 * Max;
     const Complex inverse = 1.0 / place;
     powers[0] = 1;
     for (int p = 1; p <= 2 * Max; ++p) {
@@ -402,8 +406,8 @@ double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrd
     const size_t per = 2 * static_cast<size_t>(orders);
     // (1 − T·ρ)·x = driven: x the incoming harmonics (ζ^l then ζ̄^l a turn), T
     // re-expanding the other turns' outgoing ones (ζ̄^−k = ρ_k·ζ^k's, ζ^−k = ρ_k·ζ̄^k's)
-    // about each centre. The last solution, at a nearby radius/depth, is the guess: the harmonics change
-    // smoothly with it.
+    // about each centre. The last solution, at a nearby radius/depth, is the guess: the harmonics
+    // change smoothly with it.
     std::vector<Complex>& solution = room.Solution;
     solution.assign(n * per, 0);
     for (size_t i = 0; i < n && !incoming.empty(); ++i) {
@@ -430,7 +434,8 @@ double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrd
         for (size_t i = 0; i < n; ++i) {
             for (int l = 1; l <= orders; ++l) {
                 solution[i * per + l - 1] = guess[(l - 1) * n + i];
-                solution[i * per + orders + l - 1] = (l % 2 != 0 ? -1.0 : 1.0) * guess[(l - 1) * n + n - 1 - i];
+                solution[i * per + orders + l - 1] =
+                    (l % 2 != 0 ? -1.0 : 1.0) * guess[(l - 1) * n + n - 1 - i];
             }
         }
     } else {
@@ -442,8 +447,8 @@ double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrd
                 driven[i * per + orders + l - 1] = driven_[i * 2 * Max + Max + l - 1];
             }
         }
-        Gmres([&](const Complex* x, Complex* y) { ApplyPairs(x, y, rho, orders); }, driven, solution,
-              room.Basis);
+        Gmres([&](const Complex* x, Complex* y) { ApplyPairs(x, y, rho, orders); }, driven,
+              solution, room.Basis);
     }
     // The last solution's room is the next one's.
     incoming.swap(solution);

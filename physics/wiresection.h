@@ -17,8 +17,8 @@
 // it (LoopBendField, physics/loops.h); and the first harmonics of a turn's eddy currents,
 // which act far across the section, couple through the loop field's derivatives in the
 // place of the source (a ring dipole), not the two-dimensional dipole's. The higher
-// harmonics fall off fast enough for the straight picture. The loss of each harmonic is the Poynting flux
-// through the wire's surface, each turn's loss counting by its length.
+// harmonics fall off fast enough for the straight picture. The loss of each harmonic is the
+// Poynting flux through the wire's surface, each turn's loss counting by its length.
 //
 // Held against the filament brute force (tests/physics): within 2.8 % for 2 to 1,000 turns
 // in one layer (up to 100 above radius/depth 3.8, as far as the brute force reaches) and 2
@@ -91,7 +91,8 @@ private:
     double Solve(double q, std::vector<Complex>& incoming, int& orders, Room& room) const;
     // y = (1 − T·ρ)·x, T re-expanding the other turns' outgoing harmonics about each
     // centre, 2·orders values a turn; pair by pair.
-    void ApplyPairs(const Complex* x, Complex* y, const std::vector<Complex>& rho, int orders) const;
+    void ApplyPairs(const Complex* x, Complex* y, const std::vector<Complex>& rho,
+                    int orders) const;
     // The same along a row, by the fast Fourier transform, worked in `scratch`: x and y hold
     // the incoming ζ^l only, order by order over the turns (the ζ̄^l are the mirror's).
     void ApplyRow(const Complex* x, Complex* y, const std::vector<Complex>& rho, int orders,

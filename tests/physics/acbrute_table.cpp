@@ -71,8 +71,9 @@ int main(int argc, char** argv) {
         if (!std::isfinite(c) || !std::isfinite(m)) {
             // No row rather than a row of nan: some large layered windings give none on the
             // coarser grid (4 layers of 20 at radius/depth 4 on 3 cells; 4 cells give one).
-            std::fprintf(stderr, "no finite ratio at radius/depth %g (%g and %g on the two grids)\n",
-                         q, c, m);
+            std::fprintf(stderr,
+                         "no finite ratio at radius/depth %g (%g and %g on the two grids)\n", q, c,
+                         m);
             return 1;
         }
         const double extrapolated = m + (m - c) / (1.5 * 1.5 - 1);

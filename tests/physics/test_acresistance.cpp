@@ -371,9 +371,10 @@ void TestAcResistance::sectionBetweenKnots() {
         worked = (fewerWeight * worked + moreWeight * more.Factor(q)) / (fewerWeight + moreWeight);
     }
     const WindingResistance w =
-        layers == 1 ? WindingResistance(OneLayerWinding{perLayer + part, core, Wire, Wire})
-                    : WindingResistance(MultilayerWinding{double(layers * perLayer), double(perLayer),
-                                                          core, perLayer * Wire, Wire});
+        layers == 1
+            ? WindingResistance(OneLayerWinding{perLayer + part, core, Wire, Wire})
+            : WindingResistance(MultilayerWinding{double(layers * perLayer), double(perLayer), core,
+                                                  perLayer * Wire, Wire});
     const Figure f = w.Factor(FrequencyFor(q, a));
     QCOMPARE(f.State, Validity::Within);
     QVERIFY2(std::abs(f.Value / worked - 1) <= 4e-3,
@@ -407,8 +408,9 @@ void TestAcResistance::rowByTransformAgainstPairs() {
     const double byTransform = WireSection(row).Factor(q);
     row.back().Radius += 1e-9;
     const double byPairs = WireSection(row).Factor(q);
-    QVERIFY2(std::abs(byTransform / byPairs - 1) < 1e-5,
-             qPrintable(QString("%1 against %2").arg(byTransform, 0, 'g', 9).arg(byPairs, 0, 'g', 9)));
+    QVERIFY2(
+        std::abs(byTransform / byPairs - 1) < 1e-5,
+        qPrintable(QString("%1 against %2").arg(byTransform, 0, 'g', 9).arg(byPairs, 0, 'g', 9)));
     QVERIFY(byTransform > 1.5);
 }
 
@@ -455,8 +457,11 @@ void TestAcResistance::partTurnBetweenWholeTurns() {
         }
     };
     between([](double n) { return OneLayerWinding{n, 10e-3, 0.5e-3, 0.5e-3}; }, 25, 7e6);
-    between([](double n) { return MultilayerWinding{n, 10, 19 * Wire / 2, 10 * Wire, Wire}; },
-            35, FrequencyFor(8, Wire / 2));
+    between(
+        [](double n) {
+            return MultilayerWinding{n, 10, 19 * Wire / 2, 10 * Wire, Wire};
+        },
+        35, FrequencyFor(8, Wire / 2));
 }
 
 void TestAcResistance::medhurstProximityFactor_data() {
