@@ -103,7 +103,7 @@ void Inverse(Complex* data, const std::vector<Complex>& roots) {
 // Solves A·x = b by GMRES without restart from the guess x (updated in place), to a
 // residual under 10^−4 of |b| (the loss then within 2·10^−4 of solving to 10^−6, a
 // twentieth of what the interpolation between the knots may add); `apply(v, out)` puts A·v in
-// `out`. `basis` is the room for the Krylov basis, kept from one solve to the next.
+// `out`. `basis` holds the Krylov basis, kept from one solve to the next.
 template <class Apply>
 void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Complex>& x,
            std::vector<Complex>& basis) {
@@ -115,12 +115,12 @@ void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Comple
         size += std::norm(v);
     }
     // The basis only grows: what the last solve left is overwritten before it is read.
-    const auto room = [&](size_t vectors) {
+    const auto growTo = [&](size_t vectors) {
         if (basis.size() < vectors * n) {
             basis.resize(std::max(vectors, size_t{16}) * n);
         }
     };
-    room(2);
+    growTo(2);
     Complex* residual = basis.data();
     apply(x.data(), residual);
     double beta = 0;
@@ -138,7 +138,7 @@ void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Comple
     std::vector<std::vector<Complex>> h; // columns of the Hessenberg matrix, rotated
     std::vector<Complex> cs, sn, g{beta};
     for (int step = 0; step < MaxSteps; ++step) {
-        room(static_cast<size_t>(step) + 2);
+        growTo(static_cast<size_t>(step) + 2);
         Complex* w = basis.data() + (step + 1) * n;
         apply(basis.data() + step * n, w);
         std::vector<Complex> column(step + 2, 0);
