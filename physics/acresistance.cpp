@@ -51,15 +51,15 @@ constexpr double CloseTurnsDepth = 6.05;
 // one layer whose radial end field spreads over more than MaxSpread turns above
 // WideSpreadDepth, up to OneLayerSectionTurns turns (a row, worked by the fast Fourier
 // transform: 1,000 turns within the details' time); several layers above MaxLayeredDepth up
-// to LayeredSectionTurns wires (worked pair by pair, the work growing as the square of the
-// wires). The knots are where it is worked; between them ln(factor) is the cubic in
-// ln(radius/depth) through the two knots either side (within 0.4 % of working it there,
-// tests/physics; linear interpolation was 0.7 % off for long rows). From RoundedTurns
-// whole turns in one layer, one turn more changes the section's figure by under 0.9 % (40
-// to 59 touching turns of 12 to 60 wire radii at radius/depth 6 to 30, less with more
-// turns), and the nearest whole number of turns is worked.
+// to LayeredSectionTurns wires (from 24 wires a lattice, worked by the two-dimensional
+// transform; 200 turns with a part turn, two sections, within the details' time). The knots are
+// where it is worked; between them ln(factor) is the cubic in ln(radius/depth) through the two
+// knots either side (within 0.4 % of working it there, tests/physics; linear interpolation was 0.7
+// % off for long rows). From RoundedTurns whole turns in one layer, one turn more changes the
+// section's figure by under 0.9 % (40 to 59 touching turns of 12 to 60 wire radii at radius/depth 6
+// to 30, less with more turns), and the nearest whole number of turns is worked.
 constexpr int OneLayerSectionTurns = 1000;
-constexpr int LayeredSectionTurns = 100;
+constexpr int LayeredSectionTurns = 200;
 constexpr double SectionRadius = 8;
 constexpr int RoundedTurns = 40;
 constexpr double OneLayerKnots[] = {1.5, 2.1, 3, 4, 5.5, 7.5, 10.5, 15, 21, 30};

@@ -19,6 +19,8 @@ constexpr int Max = WireSection::MaxOrder;
 // From this many turns a row is worked by the fast Fourier transform: below, the pairs one
 // by one are as fast (the benchmark's sections).
 constexpr size_t RowTurns = 24;
+// From this many turns a section in layers is worked by the two-dimensional transform.
+constexpr size_t LatticeTurns = 24;
 
 // a·b and a·b̄ without the library's checks for infinities, which the solver's finite
 // numbers never need and which keep the inner loops from being compiled tight.
@@ -100,6 +102,98 @@ void Inverse(Complex* data, const std::vector<Complex>& roots) {
     }
 }
 
+// The same across the rows of `data` (each `width` values): the butterflies take whole rows.
+// Forward: the rows from `filled` on are taken as zero (their memory need not be), `filled`
+// at most half the rows or all of them.
+void ForwardAcross(Complex* data, const std::vector<Complex>& roots, size_t width, size_t filled) {
+    const size_t size = 2 * roots.size();
+    size_t first = size;
+    if (filled <= size / 2) {
+        // The first butterflies have a zero for their second row.
+        const size_t half = size / 2;
+        for (size_t k = 0; k < half; ++k) {
+            Complex* a = data + k * width;
+            Complex* b = data + (k + half) * width;
+            if (k >= filled) {
+                std::fill(a, a + width, Complex{});
+                std::fill(b, b + width, Complex{});
+                continue;
+            }
+            for (size_t i = 0; i < width; ++i) {
+                b[i] = Times(a[i], roots[k]);
+            }
+        }
+        first = half;
+    }
+    for (size_t length = first; length >= 2; length >>= 1) {
+        const size_t half = length / 2;
+        const size_t stride = size / length;
+        for (size_t start = 0; start < size; start += length) {
+            for (size_t k = 0; k < half; ++k) {
+                const Complex w = roots[k * stride];
+                Complex* a = data + (start + k) * width;
+                Complex* b = data + (start + k + half) * width;
+                for (size_t i = 0; i < width; ++i) {
+                    const Complex u = a[i];
+                    const Complex v = b[i];
+                    a[i] = u + v;
+                    b[i] = Times(u - v, w);
+                }
+            }
+        }
+    }
+}
+
+// Inverse: only the first `kept` rows (at most half of them) are wanted.
+void InverseAcross(Complex* data, const std::vector<Complex>& roots, size_t width, size_t kept) {
+    const size_t size = 2 * roots.size();
+    for (size_t length = 2; length < size; length <<= 1) {
+        const size_t half = length / 2;
+        const size_t stride = size / length;
+        for (size_t start = 0; start < size; start += length) {
+            for (size_t k = 0; k < half; ++k) {
+                const Complex w = roots[k * stride];
+                Complex* a = data + (start + k) * width;
+                Complex* b = data + (start + k + half) * width;
+                for (size_t i = 0; i < width; ++i) {
+                    const Complex u = a[i];
+                    const Complex v = TimesConjugate(b[i], w);
+                    a[i] = u + v;
+                    b[i] = u - v;
+                }
+            }
+        }
+    }
+    // The last butterflies, for the rows kept.
+    const size_t half = size / 2;
+    for (size_t k = 0; k < kept; ++k) {
+        Complex* a = data + k * width;
+        const Complex* b = data + (k + half) * width;
+        for (size_t i = 0; i < width; ++i) {
+            a[i] += TimesConjugate(b[i], roots[k]);
+        }
+    }
+}
+
+// e^(−2πjk/size) for k < size/2.
+std::vector<Complex> RootsOfUnity(size_t size) {
+    std::vector<Complex> roots;
+    for (size_t k = 0; k < size / 2; ++k) {
+        const double angle = -2 * Pi * static_cast<double>(k) / static_cast<double>(size);
+        roots.emplace_back(std::cos(angle), std::sin(angle));
+    }
+    return roots;
+}
+
+// The smallest power of two not under `count`.
+size_t PowerOfTwo(size_t count) {
+    size_t size = 2;
+    while (size < count) {
+        size *= 2;
+    }
+    return size;
+}
+
 // Solves A·x = b by GMRES without restart from the guess x (updated in place), to a
 // residual under 10^−4 of |b| (the loss then within 2·10^−4 of solving to 10^−6, a
 // twentieth of what the interpolation between the knots may add); `apply(v, out)` puts A·v in
@@ -117,7 +211,7 @@ void Gmres(const Apply& apply, const std::vector<Complex>& b, std::vector<Comple
     // The basis only grows: what the last solve left is overwritten before it is read.
     const auto growTo = [&](size_t vectors) {
         if (basis.size() < vectors * n) {
-            basis.resize(std::max(vectors, size_t{16}) * n);
+            basis.resize(std::max(vectors + vectors / 2, size_t{16}) * n);
         }
     };
     growTo(2);
@@ -233,6 +327,17 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
         sum[Max] += std::conj(kappa) / 2.0;
         std::copy(sum.begin(), sum.begin() + 2 * Max, driven_.begin() + to * 2 * Max);
     };
+    if (!row_ && n >= LatticeTurns) {
+        std::vector<Complex> sums;
+        if (BuildLattice(sums)) {
+            for (size_t to = 0; to < n; ++to) {
+                std::copy(sums.begin() + to * Driven, sums.begin() + (to + 1) * Driven,
+                          sum.begin());
+                drive(to);
+            }
+            return;
+        }
+    }
     if (!row_) {
         // The turns fall into rows, runs of equal radii a common step apart (the layers of a
         // winding): what a turn of one row does to a turn of another depends only on the two
@@ -286,14 +391,8 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
     }
     // A row: each Δ = to − from once. The kernels go in at Δ mod size, size at least 2n − 1
     // so that the circular convolution is the plain one over the turns.
-    size_t size = 2;
-    while (size < 2 * n - 1) {
-        size *= 2;
-    }
-    for (size_t k = 0; k < size / 2; ++k) {
-        const double angle = -2 * Pi * static_cast<double>(k) / static_cast<double>(size);
-        roots_.emplace_back(std::cos(angle), std::sin(angle));
-    }
+    const size_t size = PowerOfTwo(2 * n - 1);
+    roots_ = RootsOfUnity(size);
     constexpr size_t Kernels = 2 * Max - 1 + 2;
     kernels_.assign(Kernels * size, 0);
     // sums[i]: Σ of what Δ = −(n − 1) … i − n puts on a turn, for the sum over a window of Δ.
@@ -329,6 +428,179 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
     for (size_t k = 0; k < Kernels; ++k) {
         Forward(&kernels_[k * size], roots_);
     }
+}
+
+bool WireSection::BuildLattice(std::vector<Complex>& driven) {
+    const size_t n = turns_.size();
+    // The rows: runs of equal radii, their turns a common step apart.
+    struct Run {
+        size_t First = 0;
+        size_t Count = 0;
+        long Start = 0; // place of the first turn, in grid steps
+    };
+    std::vector<Run> runs;
+    double step = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && turns_[i].Radius == turns_[i - 1].Radius) {
+            const double gap = turns_[i].Z - turns_[i - 1].Z;
+            step = step == 0 ? gap : step;
+            if (!(gap > 0) || std::abs(gap - step) > 1e-9 * step) {
+                return false;
+            }
+            ++runs.back().Count;
+        } else {
+            runs.push_back({i, 1, 0});
+        }
+    }
+    const size_t layers = runs.size();
+    // The rows' radii equally spaced, at least a wire radius apart (as wires can lie), their
+    // starts on a grid of half the step.
+    const double across =
+        layers >= 2 ? turns_[runs[1].First].Radius - turns_[0].Radius : 0;
+    if (layers < 2 || !(step > 0) || !(std::abs(across) >= 1)) {
+        return false;
+    }
+    bool half = false;
+    long lowest = 0;
+    for (size_t m = 0; m < layers; ++m) {
+        const SectionTurn& first = turns_[runs[m].First];
+        const double offset = (first.Z - turns_[0].Z) / (step / 2);
+        runs[m].Start = std::lround(offset);
+        if (std::abs(first.Radius - turns_[0].Radius - static_cast<double>(m) * across) >
+                1e-9 * std::abs(across) ||
+            std::abs(offset - static_cast<double>(runs[m].Start)) > 1e-6) {
+            return false;
+        }
+        half = half || runs[m].Start % 2 != 0;
+        lowest = std::min(lowest, runs[m].Start);
+    }
+    // Grid steps of half the turns' step where the rows are nested, else of the step.
+    const long along = half ? 2 : 1;
+    const double gridStep = step / static_cast<double>(along);
+    for (Run& r : runs) {
+        r.Start = (r.Start - lowest) / (half ? 1 : 2);
+    }
+    // Nested rows whose turns all lie on even u + m: the checkerboard.
+    const auto parity = [&](size_t m) { return (runs[m].Start + static_cast<long>(m)) % 2; };
+    checkerboard_ = half;
+    for (size_t m = 1; m < layers && checkerboard_; ++m) {
+        checkerboard_ = parity(m) == parity(0);
+    }
+    if (checkerboard_ && parity(0) != 0) {
+        for (Run& r : runs) {
+            ++r.Start;
+        }
+    }
+    long extent = 0;
+    for (const Run& r : runs) {
+        extent = std::max(extent, r.Start + along * static_cast<long>(r.Count - 1) + 1);
+    }
+    const size_t width = PowerOfTwo(2 * static_cast<size_t>(extent) - 1);
+    const size_t height = PowerOfTwo(2 * layers - 1);
+    const size_t cells = width * height;
+    // A lattice mostly empty is better worked pair by pair.
+    if (cells > 64 * n) {
+        return false;
+    }
+    lattice_ = true;
+    latticeU_ = width;
+    latticeM_ = height;
+    layers_ = layers;
+    roots_ = RootsOfUnity(width);
+    rootsAcross_ = RootsOfUnity(height);
+    cellOf_.resize(n);
+    for (size_t m = 0; m < layers; ++m) {
+        for (size_t i = 0; i < runs[m].Count; ++i) {
+            cellOf_[runs[m].First + i] =
+                m * width + static_cast<size_t>(runs[m].Start + along * static_cast<long>(i));
+        }
+    }
+    // The straight re-expansion's (s − 1)!·D^−s over Δ = to − from, D the place of `from`
+    // about `to`, at (Δm mod height, Δu mod width); the spectra kept on the bins worked.
+    constexpr size_t Powers = 2 * Max - 1;
+    std::vector<Complex> kernels(Powers * cells);
+    const auto reach = static_cast<long>(layers);
+    for (long dm = 1 - reach; dm < reach; ++dm) {
+        for (long du = 1 - extent; du < extent; ++du) {
+            if ((du == 0 && dm == 0) || (checkerboard_ && (du + dm) % 2 != 0)) {
+                continue;
+            }
+            const Complex inverse = 1.0 / Complex(-static_cast<double>(du) * gridStep,
+                                                  -static_cast<double>(dm) * across);
+            const size_t slot =
+                static_cast<size_t>((dm + static_cast<long>(height)) % static_cast<long>(height)) *
+                    width +
+                static_cast<size_t>((du + static_cast<long>(width)) % static_cast<long>(width));
+            Complex power = inverse;
+            double factorial = 1; // (s − 1)!
+            for (size_t p = 0; p < Powers; ++p) {
+                power *= inverse;
+                factorial *= static_cast<double>(p + 1);
+                kernels[p * cells + slot] = factorial * power;
+            }
+        }
+    }
+    const size_t worked = checkerboard_ ? cells / 2 : cells;
+    latticeKernels_.resize(Powers * worked);
+    for (size_t p = 0; p < Powers; ++p) {
+        Complex* kernel = &kernels[p * cells];
+        for (size_t m = 0; m < height; ++m) {
+            Forward(kernel + m * width, roots_);
+        }
+        ForwardAcross(kernel, rootsAcross_, width, height);
+        for (size_t j = 0; j < worked; ++j) {
+            latticeKernels_[p * worked + j] = kernel[checkerboard_ ? 2 * j : j];
+        }
+    }
+    // Each pair of layers: the ring dipole and the field put on the turns, over the places
+    // apart t = i − j (turn i of layer a, j of layer b); the field on turn i is the sum over
+    // t from i − (count_b − 1) to i, a window over the prefix sums.
+    constexpr size_t Driven = 2 * Max + 2;
+    driven.assign(n * Driven, 0);
+    dipoleKernels_.assign(layers * layers * 4 * width, 0);
+    std::vector<Complex> prefix, sum(Driven), powers(2 * Max + 1);
+    for (size_t a = 0; a < layers; ++a) {
+        for (size_t b = 0; b < layers; ++b) {
+            const auto countA = static_cast<long>(runs[a].Count);
+            const auto countB = static_cast<long>(runs[b].Count);
+            prefix.assign(static_cast<size_t>(countA + countB) * Driven, 0);
+            Complex* dipole = &dipoleKernels_[(a * layers + b) * 4 * width];
+            for (long t = 1 - countB; t < countA; ++t) {
+                const long i = std::max(t, 0L);
+                const long j = i - t;
+                const size_t index = static_cast<size_t>(t + countB - 1);
+                std::fill(sum.begin(), sum.end(), 0);
+                if (a != b || t != 0) {
+                    Coupling c;
+                    Pair(turns_[runs[a].First + static_cast<size_t>(i)],
+                         turns_[runs[b].First + static_cast<size_t>(j)], c, powers.data(),
+                         sum.data());
+                    const long du = runs[a].Start - runs[b].Start + along * t;
+                    const size_t slot = static_cast<size_t>((du + static_cast<long>(width)) %
+                                                            static_cast<long>(width));
+                    dipole[slot] = c.CE;
+                    dipole[width + slot] = c.CF;
+                    dipole[2 * width + slot] = c.DE;
+                    dipole[3 * width + slot] = c.DF;
+                }
+                for (size_t v = 0; v < Driven; ++v) {
+                    prefix[(index + 1) * Driven + v] = prefix[index * Driven + v] + sum[v];
+                }
+            }
+            for (long i = 0; i < countA; ++i) {
+                Complex* out = &driven[(runs[a].First + static_cast<size_t>(i)) * Driven];
+                const auto* upper = &prefix[static_cast<size_t>(i + countB) * Driven];
+                const auto* lower = &prefix[static_cast<size_t>(i) * Driven];
+                for (size_t v = 0; v < Driven; ++v) {
+                    out[v] += upper[v] - lower[v];
+                }
+            }
+            for (size_t c = 0; c < 4; ++c) {
+                Forward(dipole + c * width, roots_);
+            }
+        }
+    }
+    return true;
 }
 
 void WireSection::Pair(const SectionTurn& t, const SectionTurn& s, Coupling& c, Complex* powers,
@@ -389,6 +661,8 @@ std::vector<double> WireSection::Factors(const std::vector<double>& depths) cons
     std::vector<Complex> incoming;
     int orders = 0;
     Room room;
+    // The Krylov basis for the most harmonics, so that it is not moved as they grow.
+    room.Basis.reserve(16 * turns_.size() * 2 * Max);
     for (const double q : depths) {
         factors.push_back(Solve(q, incoming, orders, room));
     }
@@ -447,8 +721,15 @@ double WireSection::Solve(double q, std::vector<Complex>& incoming, int& lastOrd
                 driven[i * per + orders + l - 1] = driven_[i * 2 * Max + Max + l - 1];
             }
         }
-        Gmres([&](const Complex* x, Complex* y) { ApplyPairs(x, y, rho, orders); }, driven,
-              solution, room.Basis);
+        Gmres(
+            [&](const Complex* x, Complex* y) {
+                if (lattice_) {
+                    ApplyLattice(x, y, rho, orders, room.Scratch);
+                } else {
+                    ApplyPairs(x, y, rho, orders);
+                }
+            },
+            driven, solution, room.Basis);
     }
     // The last solution's room is the next one's.
     incoming.swap(solution);
@@ -574,6 +855,151 @@ void WireSection::ApplyRow(const Complex* x, Complex* y, const std::vector<Compl
         for (size_t to = 0; to < n; ++to) {
             y[(l - 1) * n + to] = x[(l - 1) * n + to] - scale * cl[to];
         }
+    }
+}
+
+void WireSection::ApplyLattice(const Complex* x, Complex* y, const std::vector<Complex>& rho,
+                               int orders, std::vector<Complex>& scratch) const {
+    const size_t n = turns_.size();
+    const size_t order = static_cast<size_t>(orders);
+    const size_t per = 2 * order;
+    const size_t width = latticeU_;
+    const size_t height = latticeM_;
+    const size_t cells = width * height;
+    const size_t layers = layers_;
+    const size_t filled = layers * width;
+    // C_l, the incoming ζ^l, is Σ_k t_lk·D^−(k+l)∗E_k, E_k the outgoing ζ̄^−k (ρ_k times the
+    // incoming ζ̄^k); the incoming ζ̄^l is the same of the conjugates, conj(Σ_k t_lk·D^−(k+l)∗
+    // conj(F_k)), F_k the outgoing ζ^−k (ρ_k times the incoming ζ^k); the first harmonics'
+    // own coupling goes through the ring dipole instead. With t_lk = (−1)^k·(k + l − 1)!/
+    // (l!·(k − 1)!) the sums are l!·C_l = Σ_k K_(k+l)∗E′_k, K_s = (s − 1)!·D^−s the
+    // kernels kept, E′_k = (−1)^k·E_k/(k − 1)!. The grids: E′, conj(F)′, then the sums over
+    // them, then the ring dipole's C_1 and D_1 (spectra along the axis, a row a layer) and
+    // F_1 (the same).
+    // Room for the most harmonics at once, so that it is not moved as they grow. The sums
+    // are put in the place of E′ and conj(F)′ once worked.
+    scratch.reserve(2 * Max * cells + 3 * filled);
+    scratch.resize(2 * order * cells + 3 * filled);
+    Complex* e = scratch.data();
+    Complex* f = e + order * cells;
+    Complex* c = e;
+    Complex* d = f;
+    Complex* dipoleC = f + order * cells;
+    Complex* dipoleD = dipoleC + filled;
+    Complex* f1 = dipoleD + filled;
+    for (size_t g = 0; g < 2 * order; ++g) {
+        std::fill(e + g * cells, e + g * cells + filled, Complex{});
+    }
+    std::fill(dipoleC, dipoleC + 3 * filled, Complex{});
+    double factorial = 1; // (k − 1)!
+    for (size_t k = 1; k <= order; ++k) {
+        factorial *= k > 1 ? static_cast<double>(k - 1) : 1;
+        const Complex scale = rho[k] * ((k % 2 != 0 ? -1 : 1) / factorial);
+        const Complex conjugate = std::conj(scale);
+        for (size_t turn = 0; turn < n; ++turn) {
+            const size_t cell = cellOf_[turn];
+            e[(k - 1) * cells + cell] = Times(scale, x[turn * per + order + k - 1]);
+            f[(k - 1) * cells + cell] = TimesConjugate(conjugate, x[turn * per + k - 1]);
+        }
+    }
+    for (size_t turn = 0; turn < n; ++turn) {
+        f1[cellOf_[turn]] = Times(rho[1], x[turn * per]);
+    }
+    // Along the axis first (the rows beyond the layers are empty), then the ring dipole
+    // layer by layer (E_1 = −E′_1), then across the layers.
+    for (size_t g = 0; g < 2 * order; ++g) {
+        for (size_t m = 0; m < layers; ++m) {
+            Forward(e + g * cells + m * width, roots_);
+        }
+    }
+    for (size_t m = 0; m < layers; ++m) {
+        Forward(f1 + m * width, roots_);
+    }
+    for (size_t a = 0; a < layers; ++a) {
+        for (size_t b = 0; b < layers; ++b) {
+            const Complex* kernel = &dipoleKernels_[(a * layers + b) * 4 * width];
+            const Complex* e1 = e + b * width;
+            const Complex* f1b = f1 + b * width;
+            Complex* toC = dipoleC + a * width;
+            Complex* toD = dipoleD + a * width;
+            for (size_t i = 0; i < width; ++i) {
+                toC[i] += Times(kernel[width + i], f1b[i]) - Times(kernel[i], e1[i]);
+                toD[i] +=
+                    Times(kernel[3 * width + i], f1b[i]) - Times(kernel[2 * width + i], e1[i]);
+            }
+        }
+    }
+    for (size_t g = 0; g < 2 * order; ++g) {
+        ForwardAcross(e + g * cells, rootsAcross_, width, layers);
+    }
+    // Bin by bin, a block of bins at a time. On the checkerboard only the bins of even place
+    // along the axis are worked (the transform keeps its bins in bit-reversed order: bin
+    // u ^ 1 holds the frequency half the size on), and bin (m ^ 1, u ^ 1) is the same.
+    const size_t step = checkerboard_ ? 2 : 1;
+    const size_t worked = cells / step;
+    constexpr size_t Block = 32;
+    std::array<std::array<Complex, Block>, 2 * Max> sums;
+    for (size_t from = 0; from < worked; from += Block) {
+        const size_t count = std::min(Block, worked - from);
+        for (size_t l = 1; l <= order; ++l) {
+            Complex* sumC = sums[l - 1].data();
+            Complex* sumD = sums[order + l - 1].data();
+            std::fill(sumC, sumC + count, Complex{});
+            std::fill(sumD, sumD + count, Complex{});
+            for (size_t k = l == 1 ? 2 : 1; k <= order; ++k) {
+                const Complex* kernel = &latticeKernels_[(k + l - 2) * worked + from];
+                const Complex* ek = e + (k - 1) * cells + from * step;
+                const Complex* fk = f + (k - 1) * cells + from * step;
+                for (size_t j = 0; j < count; ++j) {
+                    sumC[j] += Times(kernel[j], ek[j * step]);
+                    sumD[j] += Times(kernel[j], fk[j * step]);
+                }
+            }
+        }
+        for (size_t g = 0; g < 2 * order; ++g) {
+            Complex* out = c + g * cells + from * step;
+            for (size_t j = 0; j < count; ++j) {
+                out[j * step] = sums[g][j];
+            }
+        }
+    }
+    for (size_t g = 0; g < 2 * order; ++g) {
+        Complex* out = c + g * cells;
+        if (checkerboard_) {
+            for (size_t m = 0; m < height; ++m) {
+                for (size_t u = 1; u < width; u += 2) {
+                    out[m * width + u] = out[(m ^ 1) * width + (u ^ 1)];
+                }
+            }
+        }
+        InverseAcross(out, rootsAcross_, width, layers);
+    }
+    // The inverse across the layers left each layer's spectrum along the axis times height.
+    const auto rows = static_cast<double>(height);
+    for (size_t i = 0; i < filled; ++i) {
+        c[i] += rows * dipoleC[i];
+    }
+    for (size_t g = 0; g < 2 * order; ++g) {
+        for (size_t m = 0; m < layers; ++m) {
+            Inverse(c + g * cells + m * width, roots_);
+        }
+    }
+    for (size_t m = 0; m < layers; ++m) {
+        Inverse(dipoleD + m * width, roots_);
+    }
+    const double scale = 1.0 / static_cast<double>(cells);
+    const double dipoleScale = 1.0 / static_cast<double>(width);
+    for (size_t turn = 0; turn < n; ++turn) {
+        const size_t cell = cellOf_[turn];
+        double orderFactorial = 1; // l!
+        for (size_t l = 1; l <= order; ++l) {
+            orderFactorial *= static_cast<double>(l);
+            const double weight = scale / orderFactorial;
+            y[turn * per + l - 1] = x[turn * per + l - 1] - weight * c[(l - 1) * cells + cell];
+            y[turn * per + order + l - 1] =
+                x[turn * per + order + l - 1] - weight * std::conj(d[(l - 1) * cells + cell]);
+        }
+        y[turn * per + order] -= dipoleScale * dipoleD[cell];
     }
 }
 

@@ -97,6 +97,14 @@ private:
     // the incoming ζ^l only, order by order over the turns (the ζ̄^l are the mirror's).
     void ApplyRow(const Complex* x, Complex* y, const std::vector<Complex>& rho, int orders,
                   std::vector<Complex>& scratch) const;
+    // The same over a lattice of layers, by the two-dimensional fast Fourier transform,
+    // worked in `scratch`; x and y as for the pairs.
+    void ApplyLattice(const Complex* x, Complex* y, const std::vector<Complex>& rho, int orders,
+                      std::vector<Complex>& scratch) const;
+    // Builds the lattice's kernels and the driven field if the turns lie in layers of a
+    // lattice (see lattice_), with what the other turns put on each turn in `driven` (as
+    // Pair adds it, turn by turn); false, and nothing built, if they do not.
+    bool BuildLattice(std::vector<Complex>& driven);
 
     std::vector<SectionTurn> turns_;
     // The turns are one row: equal radii, equally spaced along the axis. What one turn does
@@ -108,8 +116,34 @@ private:
     // size): the re-expansion's D^−s for s = 2 … 2·MaxOrder at (s − 2)·size, then the ring
     // dipole's CE and CF.
     std::vector<Complex> kernels_;
-    // Row: the transform's roots of unity, e^(−2πjk/size) for k < size/2.
+    // Row, and lattice along the axis: the transform's roots of unity, e^(−2πjk/size) for
+    // k < size/2.
     std::vector<Complex> roots_;
+    // The turns lie in layers on a lattice: rows of equal radii, the rows' radii equally
+    // spaced, each row's turns a common step apart along the axis and the rows' starts on a
+    // grid of that step or half of it (the layers of a winding, nested or not). The
+    // straight-wire re-expansion then depends only on how many places apart two turns are
+    // along the axis and across the layers, and its sum over the turns is a two-dimensional
+    // convolution; the ring dipole depends on the two layers' radii as well, and is a
+    // convolution along the axis for each pair of layers. Cells: place u along the axis (in
+    // grid steps) and layer m, at m·latticeU_ + u; transforms of latticeU_ × latticeM_.
+    bool lattice_ = false;
+    size_t latticeU_ = 0;
+    size_t latticeM_ = 0;
+    size_t layers_ = 0;
+    // Every turn on a cell with u + m even: the spectra then repeat on shifting both
+    // frequencies by half, and only half of them are multiplied.
+    bool checkerboard_ = false;
+    // Each turn's cell.
+    std::vector<size_t> cellOf_;
+    // The transforms' roots of unity along the axis and across the layers.
+    std::vector<Complex> rootsAcross_;
+    // Lattice: the re-expansion's D^−s (s = 2 … 2·MaxOrder) and then conj(D)^−s, spectra
+    // over the cells, at (k · latticeU_ · latticeM_).
+    std::vector<Complex> latticeKernels_;
+    // Lattice: the ring dipole's CE, CF, DE, DF from layer b to layer a, spectra along the
+    // axis, at ((a · layers_ + b) · 4 + c) · latticeU_.
+    std::vector<Complex> dipoleKernels_;
     // The turns lie symmetric about the section's middle across the axis (turn i and
     // n − 1 − i mirror images).
     bool mirror_ = false;

@@ -65,8 +65,8 @@ private slots:
     void sectionBetweenKnots_data();
     void sectionBetweenKnots();
     void partTurnBetweenWholeTurns();
-    void rowByTransformAgainstPairs_data();
-    void rowByTransformAgainstPairs();
+    void byTransformAgainstPairs_data();
+    void byTransformAgainstPairs();
     void longRowsAgainstBruteForce();
     void medhurstProximityFactor_data();
     void medhurstProximityFactor();
@@ -275,7 +275,7 @@ void TestAcResistance::deepWindingsByTheLayerField() {
 
 void TestAcResistance::layeredDomain_data() {
     // Layers of 1 mm wire on a core 20 wire radii across. The layered law holds the brute
-    // force to radius/depth 3; above, up to 100 turns are worked wire by wire, and more,
+    // force to radius/depth 3; above, up to 200 turns are worked wire by wire, and more,
     // where the law reads high, say so.
     QTest::addColumn<double>("layers");
     QTest::addColumn<double>("perLayer");
@@ -289,8 +289,11 @@ void TestAcResistance::layeredDomain_data() {
     QTest::newRow("10 layers of 6 at 30 skin depths") << 10.0 << 6.0 << 30.0 << "";
     QTest::newRow("7 layers of 9 at 4 skin depths") << 7.0 << 9.0 << 4.0 << "";
     QTest::newRow("5 layers of 20 at 8 skin depths") << 5.0 << 20.0 << 8.0 << "";
-    QTest::newRow("11 layers of 10 at 4 skin depths") << 11.0 << 10.0 << 4.0 << "above 3 skin";
-    QTest::newRow("20 layers of 10 at 4 skin depths") << 20.0 << 10.0 << 4.0 << "above 3 skin";
+    QTest::newRow("11 layers of 10 at 4 skin depths") << 11.0 << 10.0 << 4.0 << "";
+    QTest::newRow("20 layers of 10 at 30 skin depths") << 20.0 << 10.0 << 30.0 << "";
+    QTest::newRow("4 layers of 36 at 12 skin depths") << 4.0 << 36.0 << 12.0 << "";
+    QTest::newRow("21 layers of 10 at 4 skin depths") << 21.0 << 10.0 << 4.0 << "above 3 skin";
+    QTest::newRow("3 layers of 100 at 4 skin depths") << 3.0 << 100.0 << 4.0 << "above 3 skin";
 }
 
 void TestAcResistance::layeredDomain() {
@@ -382,32 +385,53 @@ void TestAcResistance::sectionBetweenKnots() {
 }
 
 // A row of turns (equal radii, equally spaced) is worked as a convolution by the fast
-// Fourier transform, any other section pair by pair. The same row with its last turn moved
-// off it by 10^−9 of a wire radius is worked pair by pair and must give the same figure,
-// at every order count the solver uses (odd and even turns, touching and spaced).
-void TestAcResistance::rowByTransformAgainstPairs_data() {
-    QTest::addColumn<int>("turns");
-    QTest::addColumn<double>("pitch"); // wire radii
+// Fourier transform, layers on a lattice by the two-dimensional one, any other section pair
+// by pair. The same section with its last turn moved off it by 10^−9 of a wire radius is
+// worked pair by pair and must give the same figure, at every order count the solver uses:
+// odd and even turns, touching and spaced; layers nested (the checkerboard, the first layer
+// along the axis either first or second), stacked, with a shorter last layer.
+void TestAcResistance::byTransformAgainstPairs_data() {
+    QTest::addColumn<int>("layers");
+    QTest::addColumn<int>("turns");    // a layer
+    QTest::addColumn<int>("last");     // turns in the last layer
+    QTest::addColumn<double>("pitch"); // wire radii, along the axis and across the layers
+    QTest::addColumn<double>("across");
+    QTest::addColumn<double>("offset"); // of every other layer, in pitches
     QTest::addColumn<double>("radius");
     QTest::addColumn<double>("q");
-    QTest::newRow("30 touching at 4") << 30 << 2.0 << 12.0 << 4.0;
-    QTest::newRow("31 touching at 10") << 31 << 2.0 << 20.0 << 10.0;
-    QTest::newRow("40 spaced at 15") << 40 << 3.2 << 30.0 << 15.0;
-    QTest::newRow("57 touching at 28") << 57 << 2.0 << 9.0 << 28.0;
+    const double nested = std::sqrt(3.0);
+    QTest::newRow("30 touching at 4") << 1 << 30 << 30 << 2.0 << 0.0 << 0.0 << 12.0 << 4.0;
+    QTest::newRow("31 touching at 10") << 1 << 31 << 31 << 2.0 << 0.0 << 0.0 << 20.0 << 10.0;
+    QTest::newRow("40 spaced at 15") << 1 << 40 << 40 << 3.2 << 0.0 << 0.0 << 30.0 << 15.0;
+    QTest::newRow("57 touching at 28") << 1 << 57 << 57 << 2.0 << 0.0 << 0.0 << 9.0 << 28.0;
+    QTest::newRow("4 nested layers of 36 at 30")
+        << 4 << 36 << 36 << 2.0 << nested << 0.5 << 20.0 << 30.0;
+    QTest::newRow("3 nested layers of 10 and 7 at 12")
+        << 3 << 10 << 7 << 2.0 << nested << 0.5 << 10.0 << 12.0;
+    QTest::newRow("6 nested layers of 5, every other one first, at 5")
+        << 6 << 5 << 5 << 2.0 << nested << -0.5 << 8.0 << 5.0;
+    QTest::newRow("3 stacked layers of 12 at 18")
+        << 3 << 12 << 12 << 2.0 << 2.0 << 0.0 << 15.0 << 18.0;
 }
 
-void TestAcResistance::rowByTransformAgainstPairs() {
+void TestAcResistance::byTransformAgainstPairs() {
+    QFETCH(int, layers);
     QFETCH(int, turns);
+    QFETCH(int, last);
     QFETCH(double, pitch);
+    QFETCH(double, across);
+    QFETCH(double, offset);
     QFETCH(double, radius);
     QFETCH(double, q);
-    std::vector<SectionTurn> row;
-    for (int k = 0; k < turns; ++k) {
-        row.push_back({k * pitch, radius});
+    std::vector<SectionTurn> section;
+    for (int m = 0; m < layers; ++m) {
+        for (int k = 0; k < (m + 1 < layers ? turns : last); ++k) {
+            section.push_back({(k + (m % 2) * offset) * pitch, radius + m * across});
+        }
     }
-    const double byTransform = WireSection(row).Factor(q);
-    row.back().Radius += 1e-9;
-    const double byPairs = WireSection(row).Factor(q);
+    const double byTransform = WireSection(section).Factor(q);
+    section.back().Radius += 1e-9;
+    const double byPairs = WireSection(section).Factor(q);
     QVERIFY2(
         std::abs(byTransform / byPairs - 1) < 1e-5,
         qPrintable(QString("%1 against %2").arg(byTransform, 0, 'g', 9).arg(byPairs, 0, 'g', 9)));
