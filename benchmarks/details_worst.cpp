@@ -90,16 +90,18 @@ void Multilayer(std::vector<Timed>& out) {
 }
 
 // The windings the AC resistance works wire by wire above its law's domain: up to 1,000 turns
-// in one layer (a row, by the fast Fourier transform), 100 in several layers (pair by pair,
-// whose work grows as the square of the turns).
+// in one layer (a row, by the fast Fourier transform), 200 in several layers (from 24 turns a
+// lattice, by the two-dimensional transform).
 void WorkedWireByWire(std::vector<Timed>& out) {
     // Whole layers, and a part turn in a part layer (two sections worked).
-    for (const double layers : {2.0, 4.0, 5.0, 10.0, 20.0, 25.0, 33.0}) {
-        const double perLayer = std::floor(100 / layers);
-        for (const double turns : {layers * perLayer, 99.5}) {
-            const MultilayerWinding w{turns, perLayer, 10e-3, perLayer * 0.5e-3, 0.5e-3};
-            out.push_back({Time(w), "multilayer: " + Count(turns) + " turns, " + Count(perLayer) +
-                                        " a layer, wire 0.5 mm, core 10 mm"});
+    for (const double total : {100.0, 200.0}) {
+        for (const double layers : {2.0, 3.0, 4.0, 5.0, 7.0, 10.0, 14.0, 20.0, 25.0, 30.0}) {
+            const double perLayer = std::floor(total / layers);
+            for (const double turns : {layers * perLayer, total - 0.5}) {
+                const MultilayerWinding w{turns, perLayer, 10e-3, perLayer * 0.5e-3, 0.5e-3};
+                out.push_back({Time(w), "multilayer: " + Count(turns) + " turns, " +
+                                            Count(perLayer) + " a layer, wire 0.5 mm, core 10 mm"});
+            }
         }
     }
     for (const double turns : {39.5, 100.0, 999.5}) {

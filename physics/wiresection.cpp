@@ -66,47 +66,84 @@ std::pair<double, double> UnitField(double z0, double r0, double z, double r) {
     return {2 * Pi * f.Axial, 2 * Pi * f.Radial};
 }
 
-// The fast Fourier transform of the `2·roots.size()` values at `data` (a power of two) in
-// place, radix 2, `roots` being e^(−2πjk/size). Forward by decimation in frequency, which
-// leaves the spectrum in bit-reversed order; inverse (unscaled) by decimation in time, which
-// takes it in that order. Spectra are only multiplied bin by bin, so neither reorders.
-void Forward(Complex* data, const std::vector<Complex>& roots) {
-    const size_t size = 2 * roots.size();
-    for (size_t length = size; length >= 2; length >>= 1) {
+// The fast Fourier transform of the `twiddles.size()` values at `data` (a power of two) in
+// place, radix 2, `twiddles` as Twiddles gives them. Forward by decimation in frequency,
+// which leaves the spectrum in bit-reversed order; inverse (unscaled) by decimation in time,
+// which takes it in that order. Spectra are only multiplied bin by bin, so neither reorders.
+// The butterflies of length 4 and 2, whose twiddles are 1 and ∓j, are worked without them.
+void Forward(Complex* data, const std::vector<Complex>& twiddles) {
+    const size_t size = twiddles.size();
+    for (size_t length = size; length >= 8; length >>= 1) {
         const size_t half = length / 2;
-        const size_t stride = size / length;
+        const Complex* w = &twiddles[half];
         for (size_t start = 0; start < size; start += length) {
+            Complex* a = data + start;
+            Complex* b = a + half;
             for (size_t k = 0; k < half; ++k) {
-                const Complex u = data[start + k];
-                const Complex v = data[start + k + half];
-                data[start + k] = u + v;
-                data[start + k + half] = Times(u - v, roots[k * stride]);
+                const Complex u = a[k];
+                const Complex v = b[k];
+                a[k] = u + v;
+                b[k] = Times(u - v, w[k]);
+            }
+        }
+    }
+    for (size_t start = 0; size >= 4 && start < size; start += 4) {
+        Complex* d = data + start;
+        const Complex u0 = d[0], u1 = d[1], v0 = d[2], v1 = d[3];
+        const Complex odd = u1 - v1;
+        d[0] = u0 + v0;
+        d[1] = u1 + v1;
+        d[2] = u0 - v0;
+        d[3] = {odd.imag(), -odd.real()};
+    }
+    for (size_t start = 0; start < size; start += 2) {
+        const Complex u = data[start];
+        const Complex v = data[start + 1];
+        data[start] = u + v;
+        data[start + 1] = u - v;
+    }
+}
+
+void Inverse(Complex* data, const std::vector<Complex>& twiddles) {
+    const size_t size = twiddles.size();
+    for (size_t start = 0; start < size; start += 2) {
+        const Complex u = data[start];
+        const Complex v = data[start + 1];
+        data[start] = u + v;
+        data[start + 1] = u - v;
+    }
+    for (size_t start = 0; size >= 4 && start < size; start += 4) {
+        Complex* d = data + start;
+        const Complex u0 = d[0], u1 = d[1], v0 = d[2];
+        const Complex v1(-d[3].imag(), d[3].real());
+        d[0] = u0 + v0;
+        d[1] = u1 + v1;
+        d[2] = u0 - v0;
+        d[3] = u1 - v1;
+    }
+    for (size_t length = 8; length <= size; length <<= 1) {
+        const size_t half = length / 2;
+        const Complex* w = &twiddles[half];
+        for (size_t start = 0; start < size; start += length) {
+            Complex* a = data + start;
+            Complex* b = a + half;
+            for (size_t k = 0; k < half; ++k) {
+                const Complex u = a[k];
+                const Complex v = TimesConjugate(b[k], w[k]);
+                a[k] = u + v;
+                b[k] = u - v;
             }
         }
     }
 }
 
-void Inverse(Complex* data, const std::vector<Complex>& roots) {
-    const size_t size = 2 * roots.size();
-    for (size_t length = 2; length <= size; length <<= 1) {
-        const size_t half = length / 2;
-        const size_t stride = size / length;
-        for (size_t start = 0; start < size; start += length) {
-            for (size_t k = 0; k < half; ++k) {
-                const Complex u = data[start + k];
-                const Complex v = TimesConjugate(data[start + k + half], roots[k * stride]);
-                data[start + k] = u + v;
-                data[start + k + half] = u - v;
-            }
-        }
-    }
-}
-
-// The same across the rows of `data` (each `width` values): the butterflies take whole rows.
-// Forward: the rows from `filled` on are taken as zero (their memory need not be), `filled`
-// at most half the rows or all of them.
-void ForwardAcross(Complex* data, const std::vector<Complex>& roots, size_t width, size_t filled) {
-    const size_t size = 2 * roots.size();
+// The same across the rows of `data` (each `width` values): the butterflies take whole rows,
+// of which only every `every`-th column is transformed. Forward: the rows from `filled` on
+// are taken as zero (their memory need not be), `filled` at most half the rows or all of
+// them.
+void ForwardAcross(Complex* data, const std::vector<Complex>& twiddles, size_t width, size_t filled,
+                   size_t every) {
+    const size_t size = twiddles.size();
     size_t first = size;
     if (filled <= size / 2) {
         // The first butterflies have a zero for their second row.
@@ -119,21 +156,21 @@ void ForwardAcross(Complex* data, const std::vector<Complex>& roots, size_t widt
                 std::fill(b, b + width, Complex{});
                 continue;
             }
-            for (size_t i = 0; i < width; ++i) {
-                b[i] = Times(a[i], roots[k]);
+            const Complex w = twiddles[half + k];
+            for (size_t i = 0; i < width; i += every) {
+                b[i] = Times(a[i], w);
             }
         }
         first = half;
     }
     for (size_t length = first; length >= 2; length >>= 1) {
         const size_t half = length / 2;
-        const size_t stride = size / length;
         for (size_t start = 0; start < size; start += length) {
             for (size_t k = 0; k < half; ++k) {
-                const Complex w = roots[k * stride];
+                const Complex w = twiddles[half + k];
                 Complex* a = data + (start + k) * width;
                 Complex* b = data + (start + k + half) * width;
-                for (size_t i = 0; i < width; ++i) {
+                for (size_t i = 0; i < width; i += every) {
                     const Complex u = a[i];
                     const Complex v = b[i];
                     a[i] = u + v;
@@ -145,17 +182,17 @@ void ForwardAcross(Complex* data, const std::vector<Complex>& roots, size_t widt
 }
 
 // Inverse: only the first `kept` rows (at most half of them) are wanted.
-void InverseAcross(Complex* data, const std::vector<Complex>& roots, size_t width, size_t kept) {
-    const size_t size = 2 * roots.size();
+void InverseAcross(Complex* data, const std::vector<Complex>& twiddles, size_t width, size_t kept,
+                   size_t every) {
+    const size_t size = twiddles.size();
     for (size_t length = 2; length < size; length <<= 1) {
         const size_t half = length / 2;
-        const size_t stride = size / length;
         for (size_t start = 0; start < size; start += length) {
             for (size_t k = 0; k < half; ++k) {
-                const Complex w = roots[k * stride];
+                const Complex w = twiddles[half + k];
                 Complex* a = data + (start + k) * width;
                 Complex* b = data + (start + k + half) * width;
-                for (size_t i = 0; i < width; ++i) {
+                for (size_t i = 0; i < width; i += every) {
                     const Complex u = a[i];
                     const Complex v = TimesConjugate(b[i], w);
                     a[i] = u + v;
@@ -167,22 +204,26 @@ void InverseAcross(Complex* data, const std::vector<Complex>& roots, size_t widt
     // The last butterflies, for the rows kept.
     const size_t half = size / 2;
     for (size_t k = 0; k < kept; ++k) {
+        const Complex w = twiddles[half + k];
         Complex* a = data + k * width;
         const Complex* b = data + (k + half) * width;
-        for (size_t i = 0; i < width; ++i) {
-            a[i] += TimesConjugate(b[i], roots[k]);
+        for (size_t i = 0; i < width; i += every) {
+            a[i] += TimesConjugate(b[i], w);
         }
     }
 }
 
-// e^(−2πjk/size) for k < size/2.
-std::vector<Complex> RootsOfUnity(size_t size) {
-    std::vector<Complex> roots;
-    for (size_t k = 0; k < size / 2; ++k) {
-        const double angle = -2 * Pi * static_cast<double>(k) / static_cast<double>(size);
-        roots.emplace_back(std::cos(angle), std::sin(angle));
+// The twiddles of the transforms of `size` values: for the butterflies of each length L,
+// e^(−2πjk/L) for k < L/2, at L/2 + k.
+std::vector<Complex> Twiddles(size_t size) {
+    std::vector<Complex> twiddles(size);
+    for (size_t length = 2; length <= size; length *= 2) {
+        for (size_t k = 0; k < length / 2; ++k) {
+            const double angle = -2 * Pi * static_cast<double>(k) / static_cast<double>(length);
+            twiddles[length / 2 + k] = {std::cos(angle), std::sin(angle)};
+        }
     }
-    return roots;
+    return twiddles;
 }
 
 // The smallest power of two not under `count`.
@@ -392,7 +433,7 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
     // A row: each Δ = to − from once. The kernels go in at Δ mod size, size at least 2n − 1
     // so that the circular convolution is the plain one over the turns.
     const size_t size = PowerOfTwo(2 * n - 1);
-    roots_ = RootsOfUnity(size);
+    twiddles_ = Twiddles(size);
     constexpr size_t Kernels = 2 * Max - 1 + 2;
     kernels_.assign(Kernels * size, 0);
     // sums[i]: Σ of what Δ = −(n − 1) … i − n puts on a turn, for the sum over a window of Δ.
@@ -426,7 +467,7 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
         drive(to);
     }
     for (size_t k = 0; k < Kernels; ++k) {
-        Forward(&kernels_[k * size], roots_);
+        Forward(&kernels_[k * size], twiddles_);
     }
 }
 
@@ -455,8 +496,7 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
     const size_t layers = runs.size();
     // The rows' radii equally spaced, at least a wire radius apart (as wires can lie), their
     // starts on a grid of half the step.
-    const double across =
-        layers >= 2 ? turns_[runs[1].First].Radius - turns_[0].Radius : 0;
+    const double across = layers >= 2 ? turns_[runs[1].First].Radius - turns_[0].Radius : 0;
     if (layers < 2 || !(step > 0) || !(std::abs(across) >= 1)) {
         return false;
     }
@@ -506,8 +546,8 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
     latticeU_ = width;
     latticeM_ = height;
     layers_ = layers;
-    roots_ = RootsOfUnity(width);
-    rootsAcross_ = RootsOfUnity(height);
+    twiddles_ = Twiddles(width);
+    twiddlesAcross_ = Twiddles(height);
     cellOf_.resize(n);
     for (size_t m = 0; m < layers; ++m) {
         for (size_t i = 0; i < runs[m].Count; ++i) {
@@ -545,11 +585,11 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
     for (size_t p = 0; p < Powers; ++p) {
         Complex* kernel = &kernels[p * cells];
         for (size_t m = 0; m < height; ++m) {
-            Forward(kernel + m * width, roots_);
+            Forward(kernel + m * width, twiddles_);
         }
-        ForwardAcross(kernel, rootsAcross_, width, height);
+        ForwardAcross(kernel, twiddlesAcross_, width, height, 1);
         for (size_t j = 0; j < worked; ++j) {
-            latticeKernels_[p * worked + j] = kernel[checkerboard_ ? 2 * j : j];
+            latticeKernels_[j * Powers + p] = kernel[checkerboard_ ? 2 * j : j];
         }
     }
     // Each pair of layers: the ring dipole and the field put on the turns, over the places
@@ -596,7 +636,7 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
                 }
             }
             for (size_t c = 0; c < 4; ++c) {
-                Forward(dipole + c * width, roots_);
+                Forward(dipole + c * width, twiddles_);
             }
         }
     }
@@ -810,7 +850,7 @@ void WireSection::ApplyRow(const Complex* x, Complex* y, const std::vector<Compl
                            int orders, std::vector<Complex>& scratch) const {
     const size_t n = turns_.size();
     const size_t order = static_cast<size_t>(orders);
-    const size_t size = 2 * roots_.size();
+    const size_t size = twiddles_.size();
     // The outgoing harmonics as sequences over the turns: E_k, the outgoing ζ̄^−k, is ρ_k
     // times the incoming ζ̄^k, which is (−1)^k times the incoming ζ^k of the mirror turn;
     // F_1, the outgoing ζ^−1, is ρ_1 times the incoming ζ. Their spectra.
@@ -825,12 +865,12 @@ void WireSection::ApplyRow(const Complex* x, Complex* y, const std::vector<Compl
         for (size_t from = 0; from < n; ++from) {
             ek[from] = Times(factor, xk[n - 1 - from]);
         }
-        Forward(ek, roots_);
+        Forward(ek, twiddles_);
     }
     for (size_t from = 0; from < n; ++from) {
         f1[from] = Times(rho[1], x[from]);
     }
-    Forward(f1, roots_);
+    Forward(f1, twiddles_);
     // The place D of one turn about another is real along a row: C_l = Σ t_lk·D^−(k+l)∗E_k,
     // the first harmonic also through the ring dipole.
     for (size_t l = 1; l <= order; ++l) {
@@ -851,7 +891,7 @@ void WireSection::ApplyRow(const Complex* x, Complex* y, const std::vector<Compl
     const double scale = 1.0 / static_cast<double>(size);
     for (size_t l = 1; l <= order; ++l) {
         Complex* cl = c + (l - 1) * size;
-        Inverse(cl, roots_);
+        Inverse(cl, twiddles_);
         for (size_t to = 0; to < n; ++to) {
             y[(l - 1) * n + to] = x[(l - 1) * n + to] - scale * cl[to];
         }
@@ -909,11 +949,11 @@ void WireSection::ApplyLattice(const Complex* x, Complex* y, const std::vector<C
     // layer by layer (E_1 = −E′_1), then across the layers.
     for (size_t g = 0; g < 2 * order; ++g) {
         for (size_t m = 0; m < layers; ++m) {
-            Forward(e + g * cells + m * width, roots_);
+            Forward(e + g * cells + m * width, twiddles_);
         }
     }
     for (size_t m = 0; m < layers; ++m) {
-        Forward(f1 + m * width, roots_);
+        Forward(f1 + m * width, twiddles_);
     }
     for (size_t a = 0; a < layers; ++a) {
         for (size_t b = 0; b < layers; ++b) {
@@ -929,50 +969,66 @@ void WireSection::ApplyLattice(const Complex* x, Complex* y, const std::vector<C
             }
         }
     }
-    for (size_t g = 0; g < 2 * order; ++g) {
-        ForwardAcross(e + g * cells, rootsAcross_, width, layers);
-    }
     // Bin by bin, a block of bins at a time. On the checkerboard only the bins of even place
     // along the axis are worked (the transform keeps its bins in bit-reversed order: bin
-    // u ^ 1 holds the frequency half the size on), and bin (m ^ 1, u ^ 1) is the same.
+    // u ^ 1 holds the frequency half the size on), and bin (m ^ 1, u ^ 1) is the same: the
+    // transforms across the layers are worked on the even columns alone.
     const size_t step = checkerboard_ ? 2 : 1;
+    for (size_t g = 0; g < 2 * order; ++g) {
+        ForwardAcross(e + g * cells, twiddlesAcross_, width, layers, step);
+    }
     const size_t worked = cells / step;
-    constexpr size_t Block = 32;
-    std::array<std::array<Complex, Block>, 2 * Max> sums;
-    for (size_t from = 0; from < worked; from += Block) {
-        const size_t count = std::min(Block, worked - from);
-        for (size_t l = 1; l <= order; ++l) {
-            Complex* sumC = sums[l - 1].data();
-            Complex* sumD = sums[order + l - 1].data();
-            std::fill(sumC, sumC + count, Complex{});
-            std::fill(sumD, sumD + count, Complex{});
-            for (size_t k = l == 1 ? 2 : 1; k <= order; ++k) {
-                const Complex* kernel = &latticeKernels_[(k + l - 2) * worked + from];
-                const Complex* ek = e + (k - 1) * cells + from * step;
-                const Complex* fk = f + (k - 1) * cells + from * step;
-                for (size_t j = 0; j < count; ++j) {
-                    sumC[j] += Times(kernel[j], ek[j * step]);
-                    sumD[j] += Times(kernel[j], fk[j * step]);
-                }
+    // Each bin's kernels and harmonics in real and imaginary parts, the sums taken over the
+    // orders l for one k at a time (so that they run over contiguous kernels), and put in
+    // the place of the harmonics. K_2 only couples the first harmonics, which go through
+    // the ring dipole: it is left at zero.
+    constexpr size_t Powers = 2 * Max - 1;
+    std::array<double, 2 * Max + 1> kernelRe{}, kernelIm{};
+    std::array<double, Max + 1> eRe{}, eIm{}, fRe{}, fIm{};
+    std::array<double, Max + 1> cRe{}, cIm{}, dRe{}, dIm{};
+    for (size_t bin = 0; bin < worked; ++bin) {
+        const size_t at = bin * step;
+        const Complex* kernel = &latticeKernels_[bin * Powers];
+        for (size_t s = 3; s <= 2 * order; ++s) {
+            kernelRe[s] = kernel[s - 2].real();
+            kernelIm[s] = kernel[s - 2].imag();
+        }
+        for (size_t k = 1; k <= order; ++k) {
+            const Complex ek = e[(k - 1) * cells + at];
+            const Complex fk = f[(k - 1) * cells + at];
+            eRe[k] = ek.real();
+            eIm[k] = ek.imag();
+            fRe[k] = fk.real();
+            fIm[k] = fk.imag();
+            cRe[k] = cIm[k] = dRe[k] = dIm[k] = 0;
+        }
+        for (size_t k = 1; k <= order; ++k) {
+            const double a = eRe[k], b = eIm[k], c = fRe[k], d = fIm[k];
+            const double* re = &kernelRe[k];
+            const double* im = &kernelIm[k];
+            for (size_t l = 1; l <= order; ++l) {
+                cRe[l] += re[l] * a - im[l] * b;
+                cIm[l] += re[l] * b + im[l] * a;
+                dRe[l] += re[l] * c - im[l] * d;
+                dIm[l] += re[l] * d + im[l] * c;
             }
         }
-        for (size_t g = 0; g < 2 * order; ++g) {
-            Complex* out = c + g * cells + from * step;
-            for (size_t j = 0; j < count; ++j) {
-                out[j * step] = sums[g][j];
-            }
+        for (size_t l = 1; l <= order; ++l) {
+            e[(l - 1) * cells + at] = {cRe[l], cIm[l]};
+            f[(l - 1) * cells + at] = {dRe[l], dIm[l]};
         }
     }
+    // Bin (m ^ 1, u ^ 1) being bin (m, u), the odd column's inverse across the layers is
+    // the even one's times (−1)^m.
     for (size_t g = 0; g < 2 * order; ++g) {
         Complex* out = c + g * cells;
-        if (checkerboard_) {
-            for (size_t m = 0; m < height; ++m) {
-                for (size_t u = 1; u < width; u += 2) {
-                    out[m * width + u] = out[(m ^ 1) * width + (u ^ 1)];
-                }
+        InverseAcross(out, twiddlesAcross_, width, layers, step);
+        for (size_t m = 0; m < layers && checkerboard_; ++m) {
+            const double sign = m % 2 != 0 ? -1 : 1;
+            for (size_t u = 0; u < width; u += 2) {
+                out[m * width + u + 1] = sign * out[m * width + u];
             }
         }
-        InverseAcross(out, rootsAcross_, width, layers);
     }
     // The inverse across the layers left each layer's spectrum along the axis times height.
     const auto rows = static_cast<double>(height);
@@ -981,11 +1037,11 @@ void WireSection::ApplyLattice(const Complex* x, Complex* y, const std::vector<C
     }
     for (size_t g = 0; g < 2 * order; ++g) {
         for (size_t m = 0; m < layers; ++m) {
-            Inverse(c + g * cells + m * width, roots_);
+            Inverse(c + g * cells + m * width, twiddles_);
         }
     }
     for (size_t m = 0; m < layers; ++m) {
-        Inverse(dipoleD + m * width, roots_);
+        Inverse(dipoleD + m * width, twiddles_);
     }
     const double scale = 1.0 / static_cast<double>(cells);
     const double dipoleScale = 1.0 / static_cast<double>(width);

@@ -116,9 +116,8 @@ private:
     // size): the re-expansion's D^−s for s = 2 … 2·MaxOrder at (s − 2)·size, then the ring
     // dipole's CE and CF.
     std::vector<Complex> kernels_;
-    // Row, and lattice along the axis: the transform's roots of unity, e^(−2πjk/size) for
-    // k < size/2.
-    std::vector<Complex> roots_;
+    // Row, and lattice along the axis: the transform's twiddles (wiresection.cpp).
+    std::vector<Complex> twiddles_;
     // The turns lie in layers on a lattice: rows of equal radii, the rows' radii equally
     // spaced, each row's turns a common step apart along the axis and the rows' starts on a
     // grid of that step or half of it (the layers of a winding, nested or not). The
@@ -136,8 +135,8 @@ private:
     bool checkerboard_ = false;
     // Each turn's cell.
     std::vector<size_t> cellOf_;
-    // The transforms' roots of unity along the axis and across the layers.
-    std::vector<Complex> rootsAcross_;
+    // The transforms' twiddles across the layers.
+    std::vector<Complex> twiddlesAcross_;
     // Lattice: the re-expansion's D^−s (s = 2 … 2·MaxOrder) and then conj(D)^−s, spectra
     // over the cells, at (k · latticeU_ · latticeM_).
     std::vector<Complex> latticeKernels_;

@@ -68,6 +68,7 @@ private slots:
     void byTransformAgainstPairs_data();
     void byTransformAgainstPairs();
     void longRowsAgainstBruteForce();
+    void largeLayeredSectionsAgainstBruteForce();
     void medhurstProximityFactor_data();
     void medhurstProximityFactor();
 };
@@ -459,6 +460,31 @@ void TestAcResistance::longRowsAgainstBruteForce() {
         ++rows;
     }
     QVERIFY(rows >= 15);
+}
+
+// The brute force's layered coils of 80 to 500 turns (4 to 20 layers, 20 to 60 wire radii,
+// radius/depth 4 to 10), worked wire by wire as lattices: the model itself, beyond the 200
+// turns the figure uses it for, must meet them as it meets the small ones.
+void TestAcResistance::largeLayeredSectionsAgainstBruteForce() {
+    int rows = 0;
+    for (const QStringList& f : BruteRows()) {
+        const int layers = f[1].toInt();
+        const int perLayer = f[2].toInt();
+        if (f[0] != "multi" || layers * perLayer < 80) {
+            continue;
+        }
+        std::vector<SectionTurn> section;
+        for (int m = 0; m < layers; ++m) {
+            for (int k = 0; k < perLayer; ++k) {
+                section.push_back({2.0 * k + m % 2, f[3].toDouble() + 2 * LayerPitchInWires * m});
+            }
+        }
+        const double worked = WireSection(section).Factor(f[4].toDouble());
+        QVERIFY2(std::abs(worked / f[5].toDouble() - 1) < 0.01,
+                 qPrintable(QString("%1: %2 against %3").arg(f[8]).arg(worked).arg(f[5])));
+        ++rows;
+    }
+    QVERIFY(rows >= 10);
 }
 
 void TestAcResistance::partTurnBetweenWholeTurns() {
