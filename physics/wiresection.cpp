@@ -66,13 +66,12 @@ std::pair<double, double> UnitField(double z0, double r0, double z, double r) {
     return {2 * Pi * f.Axial, 2 * Pi * f.Radial};
 }
 
-// The fast Fourier transform of the `twiddles.size()` values at `data` (a power of two) in
-// place, radix 2, `twiddles` as Twiddles gives them. Forward by decimation in frequency,
-// which leaves the spectrum in bit-reversed order; inverse (unscaled) by decimation in time,
-// which takes it in that order. Spectra are only multiplied bin by bin, so neither reorders.
+// The fast Fourier transform of the `size` values at `data` (a power of two) in place, radix
+// 2, `twiddles` as Twiddles gives them for that size or a larger one. Forward by decimation in
+// frequency, which leaves the spectrum in bit-reversed order; inverse (unscaled) by decimation in
+// time, which takes it in that order. Spectra are only multiplied bin by bin, so neither reorders.
 // The butterflies of length 4 and 2, whose twiddles are 1 and ∓j, are worked without them.
-void Forward(Complex* data, const std::vector<Complex>& twiddles) {
-    const size_t size = twiddles.size();
+void Forward(Complex* data, const std::vector<Complex>& twiddles, size_t size) {
     for (size_t length = size; length >= 8; length >>= 1) {
         const size_t half = length / 2;
         const Complex* w = &twiddles[half];
@@ -104,8 +103,7 @@ void Forward(Complex* data, const std::vector<Complex>& twiddles) {
     }
 }
 
-void Inverse(Complex* data, const std::vector<Complex>& twiddles) {
-    const size_t size = twiddles.size();
+void Inverse(Complex* data, const std::vector<Complex>& twiddles, size_t size) {
     for (size_t start = 0; start < size; start += 2) {
         const Complex u = data[start];
         const Complex v = data[start + 1];
@@ -467,7 +465,7 @@ WireSection::WireSection(std::vector<SectionTurn> turns) : turns_(std::move(turn
         drive(to);
     }
     for (size_t k = 0; k < Kernels; ++k) {
-        Forward(&kernels_[k * size], twiddles_);
+        Forward(&kernels_[k * size], twiddles_, twiddles_.size());
     }
 }
 
@@ -494,10 +492,11 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
         }
     }
     const size_t layers = runs.size();
-    // The rows' radii equally spaced, at least a wire radius apart (as wires can lie), their
-    // starts on a grid of half the step.
+    // The rows' radii equally spaced, their starts on a grid of half the step; the rows and
+    // the grid's places at least a wire radius apart, as wires can lie (so that no power of
+    // a place apart overflows).
     const double across = layers >= 2 ? turns_[runs[1].First].Radius - turns_[0].Radius : 0;
-    if (layers < 2 || !(step > 0) || !(std::abs(across) >= 1)) {
+    if (layers < 2 || !(step >= 2) || !(std::abs(across) >= 1)) {
         return false;
     }
     bool half = false;
@@ -548,6 +547,21 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
     layers_ = layers;
     twiddles_ = Twiddles(width);
     twiddlesAcross_ = Twiddles(height);
+    // Bin j of the transform of half the size holds the frequency whose bits are j's
+    // reversed.
+    halfShift_.clear();
+    size_t bits = 0;
+    while ((size_t{1} << bits) < width / 2) {
+        ++bits;
+    }
+    for (size_t j = 0; j < width / 2; ++j) {
+        size_t frequency = 0;
+        for (size_t b = 0; b < bits; ++b) {
+            frequency |= ((j >> b) & 1) << (bits - 1 - b);
+        }
+        const double angle = -2 * Pi * static_cast<double>(frequency) / static_cast<double>(width);
+        halfShift_.emplace_back(std::cos(angle), std::sin(angle));
+    }
     cellOf_.resize(n);
     for (size_t m = 0; m < layers; ++m) {
         for (size_t i = 0; i < runs[m].Count; ++i) {
@@ -585,7 +599,7 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
     for (size_t p = 0; p < Powers; ++p) {
         Complex* kernel = &kernels[p * cells];
         for (size_t m = 0; m < height; ++m) {
-            Forward(kernel + m * width, twiddles_);
+            Forward(kernel + m * width, twiddles_, twiddles_.size());
         }
         ForwardAcross(kernel, twiddlesAcross_, width, height, 1);
         for (size_t j = 0; j < worked; ++j) {
@@ -636,7 +650,7 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
                 }
             }
             for (size_t c = 0; c < 4; ++c) {
-                Forward(dipole + c * width, twiddles_);
+                Forward(dipole + c * width, twiddles_, twiddles_.size());
             }
         }
     }
@@ -865,12 +879,12 @@ void WireSection::ApplyRow(const Complex* x, Complex* y, const std::vector<Compl
         for (size_t from = 0; from < n; ++from) {
             ek[from] = Times(factor, xk[n - 1 - from]);
         }
-        Forward(ek, twiddles_);
+        Forward(ek, twiddles_, twiddles_.size());
     }
     for (size_t from = 0; from < n; ++from) {
         f1[from] = Times(rho[1], x[from]);
     }
-    Forward(f1, twiddles_);
+    Forward(f1, twiddles_, twiddles_.size());
     // The place D of one turn about another is real along a row: C_l = Σ t_lk·D^−(k+l)∗E_k,
     // the first harmonic also through the ring dipole.
     for (size_t l = 1; l <= order; ++l) {
@@ -891,7 +905,7 @@ void WireSection::ApplyRow(const Complex* x, Complex* y, const std::vector<Compl
     const double scale = 1.0 / static_cast<double>(size);
     for (size_t l = 1; l <= order; ++l) {
         Complex* cl = c + (l - 1) * size;
-        Inverse(cl, twiddles_);
+        Inverse(cl, twiddles_, twiddles_.size());
         for (size_t to = 0; to < n; ++to) {
             y[(l - 1) * n + to] = x[(l - 1) * n + to] - scale * cl[to];
         }
@@ -915,11 +929,11 @@ void WireSection::ApplyLattice(const Complex* x, Complex* y, const std::vector<C
     // (l!·(k − 1)!) the sums are l!·C_l = Σ_k K_(k+l)∗E′_k, K_s = (s − 1)!·D^−s the
     // kernels kept, E′_k = (−1)^k·E_k/(k − 1)!. The grids: E′, conj(F)′, then the sums over
     // them, then the ring dipole's C_1 and D_1 (spectra along the axis, a row a layer) and
-    // F_1 (the same).
+    // F_1 (the same), then a row's room.
     // Room for the most harmonics at once, so that it is not moved as they grow. The sums
     // are put in the place of E′ and conj(F)′ once worked.
-    scratch.reserve(2 * Max * cells + 3 * filled);
-    scratch.resize(2 * order * cells + 3 * filled);
+    scratch.reserve(2 * Max * cells + 3 * filled + width);
+    scratch.resize(2 * order * cells + 3 * filled + width);
     Complex* e = scratch.data();
     Complex* f = e + order * cells;
     Complex* c = e;
@@ -946,14 +960,35 @@ void WireSection::ApplyLattice(const Complex* x, Complex* y, const std::vector<C
         f1[cellOf_[turn]] = Times(rho[1], x[turn * per]);
     }
     // Along the axis first (the rows beyond the layers are empty), then the ring dipole
-    // layer by layer (E_1 = −E′_1), then across the layers.
+    // layer by layer (E_1 = −E′_1), then across the layers. On the checkerboard layer m
+    // holds turns at places u of m's parity only: its spectrum is the transform of half the
+    // size of those places, times e^(−2πjf/width) where they are odd, and repeats (times
+    // (−1)^m) half the size on, in the odd bins.
+    const size_t halfWidth = width / 2;
+    Complex* compact = f1 + filled;
+    const auto forwardRow = [&](Complex* row, size_t m) {
+        if (!checkerboard_) {
+            Forward(row, twiddles_, width);
+            return;
+        }
+        const bool odd = m % 2 != 0;
+        for (size_t j = 0; j < halfWidth; ++j) {
+            compact[j] = row[2 * j + (odd ? 1 : 0)];
+        }
+        Forward(compact, twiddles_, halfWidth);
+        for (size_t j = 0; j < halfWidth; ++j) {
+            const Complex v = odd ? Times(compact[j], halfShift_[j]) : compact[j];
+            row[2 * j] = v;
+            row[2 * j + 1] = odd ? -v : v;
+        }
+    };
     for (size_t g = 0; g < 2 * order; ++g) {
         for (size_t m = 0; m < layers; ++m) {
-            Forward(e + g * cells + m * width, twiddles_);
+            forwardRow(e + g * cells + m * width, m);
         }
     }
     for (size_t m = 0; m < layers; ++m) {
-        Forward(f1 + m * width, twiddles_);
+        forwardRow(f1 + m * width, m);
     }
     for (size_t a = 0; a < layers; ++a) {
         for (size_t b = 0; b < layers; ++b) {
@@ -1018,30 +1053,43 @@ void WireSection::ApplyLattice(const Complex* x, Complex* y, const std::vector<C
             f[(l - 1) * cells + at] = {dRe[l], dIm[l]};
         }
     }
-    // Bin (m ^ 1, u ^ 1) being bin (m, u), the odd column's inverse across the layers is
-    // the even one's times (−1)^m.
     for (size_t g = 0; g < 2 * order; ++g) {
-        Complex* out = c + g * cells;
-        InverseAcross(out, twiddlesAcross_, width, layers, step);
-        for (size_t m = 0; m < layers && checkerboard_; ++m) {
-            const double sign = m % 2 != 0 ? -1 : 1;
-            for (size_t u = 0; u < width; u += 2) {
-                out[m * width + u + 1] = sign * out[m * width + u];
+        InverseAcross(c + g * cells, twiddlesAcross_, width, layers, step);
+    }
+    // The inverse across the layers left each layer's spectrum along the axis times height;
+    // the ring dipole's is added to C_1's. On the checkerboard the odd bins of layer m are
+    // the even ones times (−1)^m (bin (m ^ 1, u ^ 1) being bin (m, u)), and only the places
+    // of m's parity are wanted: the inverse of half the size of the even and odd bins
+    // combined gives them.
+    const auto rows = static_cast<double>(height);
+    for (size_t g = 0; g < 2 * order; ++g) {
+        for (size_t m = 0; m < layers; ++m) {
+            Complex* row = c + g * cells + m * width;
+            const Complex* dipole = g == 0 ? dipoleC + m * width : nullptr;
+            if (!checkerboard_) {
+                for (size_t i = 0; i < width && dipole != nullptr; ++i) {
+                    row[i] += rows * dipole[i];
+                }
+                Inverse(row, twiddles_, width);
+                continue;
+            }
+            const bool odd = m % 2 != 0;
+            for (size_t j = 0; j < halfWidth; ++j) {
+                Complex v = 2.0 * row[2 * j];
+                if (dipole != nullptr) {
+                    v += rows * (odd ? dipole[2 * j] - dipole[2 * j + 1]
+                                     : dipole[2 * j] + dipole[2 * j + 1]);
+                }
+                compact[j] = odd ? TimesConjugate(v, halfShift_[j]) : v;
+            }
+            Inverse(compact, twiddles_, halfWidth);
+            for (size_t j = 0; j < halfWidth; ++j) {
+                row[2 * j + (odd ? 1 : 0)] = compact[j];
             }
         }
     }
-    // The inverse across the layers left each layer's spectrum along the axis times height.
-    const auto rows = static_cast<double>(height);
-    for (size_t i = 0; i < filled; ++i) {
-        c[i] += rows * dipoleC[i];
-    }
-    for (size_t g = 0; g < 2 * order; ++g) {
-        for (size_t m = 0; m < layers; ++m) {
-            Inverse(c + g * cells + m * width, twiddles_);
-        }
-    }
     for (size_t m = 0; m < layers; ++m) {
-        Inverse(dipoleD + m * width, twiddles_);
+        Inverse(dipoleD + m * width, twiddles_, twiddles_.size());
     }
     const double scale = 1.0 / static_cast<double>(cells);
     const double dipoleScale = 1.0 / static_cast<double>(width);

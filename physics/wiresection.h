@@ -135,6 +135,9 @@ private:
     bool checkerboard_ = false;
     // Each turn's cell.
     std::vector<size_t> cellOf_;
+    // Checkerboard: e^(−2πjf/latticeU_) at bin j of a transform of half the size along the
+    // axis, f the frequency that bin holds.
+    std::vector<Complex> halfShift_;
     // The transforms' twiddles across the layers.
     std::vector<Complex> twiddlesAcross_;
     // Lattice: the re-expansion's D^−s (s = 2 … 2·MaxOrder) and then conj(D)^−s, spectra
