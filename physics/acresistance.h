@@ -52,15 +52,15 @@
 // Above the law's domain windings are worked wire by wire, on turns of at least 8 wire
 // radii: one layer of turns closer than 1.5 wire diameters above radius/depth 6, and one
 // layer whose radial end field spreads over more than 220 turns above 1.5, up to 1,000
-// turns; several layers above 3, up to 100 turns (physics/wiresection.h: the section's
+// turns; several layers above 3, up to 200 turns (physics/wiresection.h: the section's
 // wires by cylindrical harmonics, the bend taken from the coaxial loops; no constant fitted
 // to the brute force beyond the lone ring's bend offset; one layer, a row, by the fast
-// Fourier transform). It is worked at knots of radius/depth from the law's limit to 30, and
-// ln(factor) between them is the cubic in ln(q) through the two knots either side (within
-// 0.4 % of working it there). A part turn is in the section over its share of
-// the circumference only: the sections with and without it are both worked and their
-// losses added by those shares, except in one layer of 40 or more whole turns, where one
-// turn more changes the figure by under 0.9 % and the nearest whole number is worked.
+// Fourier transform, several layers, a lattice, by the transform in two dimensions). It is worked
+// at knots of radius/depth from the law's limit to 30, and ln(factor) between them is the cubic in
+// ln(q) through the two knots either side (within 0.4 % of working it there). A part turn is in the
+// section over its share of the circumference only: the sections with and without it are both
+// worked and their losses added by those shares, except in one layer of 40 or more whole turns,
+// where one turn more changes the figure by under 0.9 % and the nearest whole number is worked.
 //
 // Accuracy (tests/physics/test_acresistance.cpp against the committed brute-force table,
 // which the figure must meet wherever it says it is within its domain): one layer within
@@ -81,7 +81,7 @@
 // not worked wire by wire (more than 1,000 turns, or turns of under 8 wire radii), where the law
 // may be off either way (against the brute force from 19 % low, 24 touching turns on 12 wire radii
 // at 20, to 5.5 % high, 20 on 21 at 30); several layers above radius/depth 3 not worked wire by
-// wire (more than 100 turns, or turns of under 8 wire radii), where the layered law reads high, the
+// wire (more than 200 turns, or turns of under 8 wire radii), where the layered law reads high, the
 // more so the deeper the winding against its length (against the brute force, 10 layers of
 // 2 turns: 12 % at radius/depth 4, 27 % at 6, 2.5 times at 30; 4 layers of 10: 17 % at 6;
 // 2 layers of 6 within 2 % up to 30); more than 1,000 turns, 30 layers or radius/depth 30.
@@ -91,7 +91,8 @@
 // 3.9 %; a fit to 37 of them put the 10 it left out (3 layers of 16, 4 of 20, 4 of 5, 20 of
 // 3, 11 of 40) within 3.6 %, so 5 % is the claim and not more. Above radius/depth 3, worked
 // wire by wire: 47 layered rows (2 to 30 layers of 2 to 20 turns on 8 to 100 wire radii, 4
-// to 30; 80 and 100 turns in 4, 5 and 10 layers at 4 to 10) within 2.5 %.
+// to 30; 80 to 200 turns in 4 to 10 layers at 4 to 10) within 2.5 %; the model alone within
+// 0.7 % of 300 to 500 turns in 4 to 20 layers at 4 to 6, where the figure is outside.
 
 #pragma once
 

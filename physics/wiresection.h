@@ -22,12 +22,14 @@
 //
 // Held against the filament brute force (tests/physics): within 2.8 % for 2 to 1,000 turns
 // in one layer (up to 100 above radius/depth 3.8, as far as the brute force reaches) and 2
-// to 30 layers of 2 to 20 turns, turn radii 8 to 500 wire radii, at radius/depth 0.5 to 30.
-// On turns of under 6 wire radii the straight picture's error of the second order shows (24
-// and 40 touching turns of 4 wire radii, 4 to 5 % high at 4 to 6), and the caller keeps such
-// windings to its fitted law. A row of turns (one layer) is solved by the fast Fourier
-// transform, its work growing as n·log n; any other section pair by pair, its work growing
-// as the square of the turns, so the caller uses that only for small sections.
+// to 30 layers of 2 to 20 turns, turn radii 8 to 500 wire radii, at radius/depth 0.5 to 30;
+// within 0.7 % for 80 to 500 turns in 4 to 20 layers at 4 to 10. On turns of under 8 wire
+// radii the straight picture's error of the second order shows (24 and 40 touching turns of
+// 4 wire radii, 4 to 5 % high at 4 to 6; 16 of 6 wire radii 5.6 % low at 30), and the
+// caller keeps such windings to its fitted law. A row of turns (one layer) is solved by the
+// fast Fourier transform, layers on a lattice by the transform in two dimensions, their work
+// growing as n·log n; any other section pair by pair, its work growing as the square of the
+// turns, so the caller uses that only for small sections.
 #pragma once
 
 #include <complex>

@@ -11,6 +11,7 @@
 #include "ui/impedanceplot.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,6 +40,8 @@ struct Answer {
 constexpr Answer OneLayer{{"Option2", "Option3"}, {"10", "10", "0.5", "0"}};
 // 100 µH on a 10 mm core 20 mm long, 0.5 mm wire.
 constexpr Answer Multilayer{{"Option2", "Option4"}, {"100", "10", "0.5", "20"}};
+// 330 µH on the same: 242.5 turns, more than the AC resistance works wire by wire.
+constexpr Answer LargeMultilayer{{"Option2", "Option4"}, {"330", "10", "0.5", "20"}};
 // Two turns of 2 mm wire on a 40 mm core, 6 mm long: its impedance falls to
 // milliohms, whose labels are the widest.
 constexpr Answer FewTurns{{"Option1", "Option3"}, {"2", "40", "2", "6"}};
@@ -180,31 +183,38 @@ void TestDetailsFit::opensWithinTheScreen() {
 }
 
 void TestDetailsFit::everyRowReachableWhenSmall_data() {
-    QTest::addColumn<bool>("multilayer");
+    QTest::addColumn<int>("coil"); // one layer, several layers, more turns in several layers
     QTest::addColumn<QString>("megahertz"); // typed in MHz; empty keeps the one it opens at
-    QTest::newRow("one layer") << false << QString();
-    // 0.5 mm wire at 1 MHz has 3.8 skin depths in its radius: every AC row of several
-    // layers carries its outside-the-range note, the tallest rows the table has.
-    QTest::newRow("several layers at 1 MHz") << true << QStringLiteral("1");
+    QTest::addColumn<bool>("outside");      // the AC resistance there outside its range
+    QTest::newRow("one layer") << 0 << QString() << false;
+    // 0.5 mm wire at 1 MHz has 3.8 skin depths in its radius: the 141 turns are worked wire
+    // by wire, and the AC rows hold their 5 % without a note.
+    QTest::newRow("several layers at 1 MHz") << 1 << QStringLiteral("1") << false;
+    // 242.5 turns at 0.75 MHz (3.3 skin depths, below the self-resonance at 0.88 MHz): every
+    // AC row carries its outside-the-range note and the resonance's, the tallest rows the
+    // table has.
+    QTest::newRow("more turns in several layers at 0.75 MHz")
+        << 2 << QStringLiteral("0.75") << true;
 }
 
 // State: the window at its least size. Expected: each row of the table, scrolled to,
 // stands whole in sight: neither cut by the table nor beyond the window; the first two
 // columns (figure and value) are wholly in sight.
 void TestDetailsFit::everyRowReachableWhenSmall() {
-    QFETCH(bool, multilayer);
+    QFETCH(int, coil);
     QFETCH(QString, megahertz);
+    QFETCH(bool, outside);
+    const std::array coils{&OneLayer, &Multilayer, &LargeMultilayer};
     const auto window = ActiveWindow();
-    DetailsWindow* details = OpenDetails(*window, multilayer ? Multilayer : OneLayer);
+    DetailsWindow* details = OpenDetails(*window, *coils.at(static_cast<size_t>(coil)));
     if (!megahertz.isEmpty()) {
-        details->findChild<QComboBox*>(QStringLiteral("DetailsFrequencyUnit"))
-            ->setCurrentIndex(1);
+        details->findChild<QComboBox*>(QStringLiteral("DetailsFrequencyUnit"))->setCurrentIndex(1);
         auto* field = details->findChild<QLineEdit*>(QStringLiteral("DetailsFrequency"));
         field->selectAll();
         QTest::keyClicks(field, megahertz);
         QCOMPARE(DetailsProbe::Figures(*details)->Frequency, megahertz.toDouble() * 1e6);
         QCOMPARE(DetailsProbe::Figures(*details)->AcResistance.State,
-                 physics::Validity::Outside);
+                 outside ? physics::Validity::Outside : physics::Validity::Within);
         QTest::qWait(100);
         SaveScreenshot(details, QStringLiteral("details-multilayer-%1MHz").arg(megahertz));
     }
