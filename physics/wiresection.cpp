@@ -534,10 +534,13 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
     for (const Run& r : runs) {
         extent = std::max(extent, r.Start + along * static_cast<long>(r.Count - 1) + 1);
     }
+    // A lattice mostly empty is better worked pair by pair.
+    if (extent > static_cast<long>(4 * n)) {
+        return false;
+    }
     const size_t width = PowerOfTwo(2 * static_cast<size_t>(extent) - 1);
     const size_t height = PowerOfTwo(2 * layers - 1);
     const size_t cells = width * height;
-    // A lattice mostly empty is better worked pair by pair.
     if (cells > 64 * n) {
         return false;
     }
