@@ -29,7 +29,8 @@ constexpr double MaxLayers = 30;
 // Several layers: the fitted law holds the brute force within 5 % up to radius/depth 3.
 // Above it the figure is flagged: the law reads high, the more so the deeper the winding
 // against its length (10 layers of 2: 12 % at 4, 27 % at 6, 2.5 times at 30), because the
-// touching wires of the layers keep the field out of the section's inside more and more.
+// touching wires of the layers keep the field out of the section's inside more and more;
+// for long shallow windings it reads low (4 layers of 100: 8.7 % at 4).
 constexpr double MaxLayeredDepth = 3.05;
 // Thick wire on a small core: turns closer than ThickPitch wire diameters, of a radius
 // under ThickRadius wire radii, in a winding longer than ThickShape diameters read high
@@ -260,8 +261,8 @@ double AcrossWeight(double spread) {
 // the layered rows of the committed brute-force table; against its 47 rows up to
 // radius/depth 3 (2 to 30 layers of 2 to 40 turns, cores 8 to 40 wire radii across) they
 // hold within 3.9 %, and a fit to 37 of them put the 10 it left out (3 layers of 16, 4 of
-// 20, 4 of 5, 20 of 3, 11 of 40) within 3.6 %. Above radius/depth 3 the law reads high
-// (MaxLayeredDepth).
+// 20, 4 of 5, 20 of 3, 11 of 40) within 3.6 %. Above radius/depth 3 the law may be off
+// either way (MaxLayeredDepth).
 struct LayeredShape {
     double Ka;
     double Kc;

@@ -47,7 +47,7 @@
 // to radius/depth 3: above, the touching wires of the layers keep the field out of the
 // section's inside more and more (the brute force's loss grows as q^1.1 to q^1.55 between
 // radius/depth 10 and 30), which the law, built on the field of the turns as loops, does
-// not know.
+// not know: it reads high for deep windings and low for long shallow ones.
 //
 // Above the law's domain windings are worked wire by wire, on turns of at least 8 wire
 // radii: one layer of turns closer than 1.5 wire diameters above radius/depth 6, and one
@@ -81,10 +81,11 @@
 // not worked wire by wire (more than 1,000 turns, or turns of under 8 wire radii), where the law
 // may be off either way (against the brute force from 19 % low, 24 touching turns on 12 wire radii
 // at 20, to 5.5 % high, 20 on 21 at 30); several layers above radius/depth 3 not worked wire by
-// wire (more than 200 turns, or turns of under 8 wire radii), where the layered law reads high, the
-// more so the deeper the winding against its length (against the brute force, 10 layers of
-// 2 turns: 12 % at radius/depth 4, 27 % at 6, 2.5 times at 30; 4 layers of 10: 17 % at 6;
-// 2 layers of 6 within 2 % up to 30); more than 1,000 turns, 30 layers or radius/depth 30.
+// wire (more than 200 turns, or turns of under 8 wire radii), where the layered law may be off
+// either way: high, the more so the deeper the winding against its length (against the brute
+// force, 10 layers of 2 turns: 12 % at radius/depth 4, 27 % at 6, 2.5 times at 30; 4 layers of
+// 10: 17 % at 6; 10 of 30: 15 % at 6; 2 layers of 6 within 2 % up to 30), low for long shallow
+// ones (4 layers of 100: 9 % at 4); more than 1,000 turns, 30 layers or radius/depth 30.
 // Several layers within 5 % (shown as such): 2 to 30 layers of 2 to 40 touching turns on
 // cores 8 to 40 wire radii across, at radius/depth up to 3; 47 layered rows (2 to 30
 // layers, radius/depth 0.5 to 3), all of them in the fit of the seven constants, within

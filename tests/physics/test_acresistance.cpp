@@ -277,7 +277,7 @@ void TestAcResistance::deepWindingsByTheLayerField() {
 void TestAcResistance::layeredDomain_data() {
     // Layers of 1 mm wire on a core 20 wire radii across. The layered law holds the brute
     // force to radius/depth 3; above, up to 200 turns are worked wire by wire, and more,
-    // where the law reads high, say so.
+    // where the law may be off either way, say so.
     QTest::addColumn<double>("layers");
     QTest::addColumn<double>("perLayer");
     QTest::addColumn<double>("q");
