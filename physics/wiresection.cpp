@@ -504,6 +504,10 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
     for (size_t m = 0; m < layers; ++m) {
         const SectionTurn& first = turns_[runs[m].First];
         const double offset = (first.Z - turns_[0].Z) / (step / 2);
+        // Rows that far apart along the axis make no lattice worth transforming.
+        if (!(std::abs(offset) <= 4.0 * static_cast<double>(n))) {
+            return false;
+        }
         runs[m].Start = std::lround(offset);
         if (std::abs(first.Radius - turns_[0].Radius - static_cast<double>(m) * across) >
                 1e-9 * std::abs(across) ||
