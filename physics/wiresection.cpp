@@ -21,6 +21,8 @@ constexpr int Max = WireSection::MaxOrder;
 constexpr size_t RowTurns = 24;
 // From this many turns a section in layers is worked by the two-dimensional transform.
 constexpr size_t LatticeTurns = 24;
+// The lattice's kernels (s − 1)!·D^−s, s = 2 … 2·MaxOrder, kept bin by bin.
+constexpr size_t LatticePowers = 2 * Max - 1;
 
 // a·b and a·b̄ without the library's checks for infinities, which the solver's finite
 // numbers never need and which keep the inner loops from being compiled tight.
@@ -578,8 +580,7 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
     }
     // The straight re-expansion's (s − 1)!·D^−s over Δ = to − from, D the place of `from`
     // about `to`, at (Δm mod height, Δu mod width); the spectra kept on the bins worked.
-    constexpr size_t Powers = 2 * Max - 1;
-    std::vector<Complex> kernels(Powers * cells);
+    std::vector<Complex> kernels(LatticePowers * cells);
     const auto reach = static_cast<long>(layers);
     for (long dm = 1 - reach; dm < reach; ++dm) {
         for (long du = 1 - extent; du < extent; ++du) {
@@ -594,7 +595,7 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
                 static_cast<size_t>((du + static_cast<long>(width)) % static_cast<long>(width));
             Complex power = inverse;
             double factorial = 1; // (s − 1)!
-            for (size_t p = 0; p < Powers; ++p) {
+            for (size_t p = 0; p < LatticePowers; ++p) {
                 power *= inverse;
                 factorial *= static_cast<double>(p + 1);
                 kernels[p * cells + slot] = factorial * power;
@@ -602,15 +603,15 @@ bool WireSection::BuildLattice(std::vector<Complex>& driven) {
         }
     }
     const size_t worked = checkerboard_ ? cells / 2 : cells;
-    latticeKernels_.resize(Powers * worked);
-    for (size_t p = 0; p < Powers; ++p) {
+    latticeKernels_.resize(LatticePowers * worked);
+    for (size_t p = 0; p < LatticePowers; ++p) {
         Complex* kernel = &kernels[p * cells];
         for (size_t m = 0; m < height; ++m) {
             Forward(kernel + m * width, twiddles_, twiddles_.size());
         }
         ForwardAcross(kernel, twiddlesAcross_, width, height, 1);
         for (size_t j = 0; j < worked; ++j) {
-            latticeKernels_[j * Powers + p] = kernel[checkerboard_ ? 2 * j : j];
+            latticeKernels_[j * LatticePowers + p] = kernel[checkerboard_ ? 2 * j : j];
         }
     }
     // Each pair of layers: the ring dipole and the field put on the turns, over the places
@@ -1011,7 +1012,7 @@ void WireSection::ApplyLattice(const Complex* x, Complex* y, const std::vector<C
             }
         }
     }
-    // Bin by bin, a block of bins at a time. On the checkerboard only the bins of even place
+    // Bin by bin. On the checkerboard only the bins of even place
     // along the axis are worked (the transform keeps its bins in bit-reversed order: bin
     // u ^ 1 holds the frequency half the size on), and bin (m ^ 1, u ^ 1) is the same: the
     // transforms across the layers are worked on the even columns alone.
@@ -1024,13 +1025,12 @@ void WireSection::ApplyLattice(const Complex* x, Complex* y, const std::vector<C
     // orders l for one k at a time (so that they run over contiguous kernels), and put in
     // the place of the harmonics. K_2 only couples the first harmonics, which go through
     // the ring dipole: it is left at zero.
-    constexpr size_t Powers = 2 * Max - 1;
     std::array<double, 2 * Max + 1> kernelRe{}, kernelIm{};
     std::array<double, Max + 1> eRe{}, eIm{}, fRe{}, fIm{};
     std::array<double, Max + 1> cRe{}, cIm{}, dRe{}, dIm{};
     for (size_t bin = 0; bin < worked; ++bin) {
         const size_t at = bin * step;
-        const Complex* kernel = &latticeKernels_[bin * Powers];
+        const Complex* kernel = &latticeKernels_[bin * LatticePowers];
         for (size_t s = 3; s <= 2 * order; ++s) {
             kernelRe[s] = kernel[s - 2].real();
             kernelIm[s] = kernel[s - 2].imag();
